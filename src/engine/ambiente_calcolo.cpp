@@ -11,11 +11,11 @@ AmbienteCalcolo *installato = nullptr;
 
 std::array<PeriodoRiscaldamentoZona, 7> PeriodiRiscaldamentoPredefiniti()
 {
-    // Start in one year, end in the next, by the zones' conventional seasons.
+    // Start in one year, end in the next, by the zones' conventional seasons; zone F's whole year in one.
     std::array<PeriodoRiscaldamentoZona, 7> p{};
     for (int z = 1; z <= 6; ++z) {
         const StagioneConvenzionale s = StagioneConvenzionaleZona(z);
-        p[std::size_t(z)] = {QDate(2000, s.mese_inizio, s.giorno_inizio), QDate(2001, s.mese_fine, s.giorno_fine)};
+        p[std::size_t(z)] = {QDate(2000, s.mese_inizio, s.giorno_inizio), QDate(s.FineAnnoDopo() ? 2001 : 2000, s.mese_fine, s.giorno_fine)};
     }
     return p;
 }

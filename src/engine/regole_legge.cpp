@@ -182,18 +182,34 @@ QString TestoDataVerifiche()
                         ? QStringLiteral("Verifiche di legge alla data di richiesta del titolo edilizio ")
                         : QStringLiteral("Verifiche di legge alla data del calcolo (data di richiesta del titolo "
                                          "edilizio non indicata) ");
-    testo += TestoData(d.data) + QStringLiteral(": requisiti DM 26/06/2015");
-    // The decree governs titles requested from 1/10/2015; the program has no other set of requirements.
-    if (d.data < QDate(2015, 10, 1))
-        testo += QStringLiteral(" (decreto applicabile ai titoli richiesti dal 01/10/2015)");
+    testo += TestoData(d.data);
+    // The decree governs titles requested from 1/10/2015; the program has no other set of requirements:
+    // an earlier title is told its regime, and that the checks shown are not that regime's.
+    if (RegimeDPR59(d.data))
+        testo += QStringLiteral(": regime D.Lgs. 192/2005 e DPR 59/2009, verifiche non eseguite; indici calcolati "
+                                "con i requisiti DM 26/06/2015 (decreto applicabile ai titoli richiesti dal 01/10/2015)");
+    else
+        testo += QStringLiteral(": requisiti DM 26/06/2015");
     const RegolaRinnovabili *r = RegolaPerData(d.data);
     testo += r ? QStringLiteral(", fonti rinnovabili ") + QString::fromUtf8(r->decreto)
                : QStringLiteral(", nessun obbligo di fonti rinnovabili per la data");
-    // A building in a historic centre: whether the date's shares are halved.
-    if (r && DatiProgetto.centro_storico == 1)
-        testo += r->dimezzate_centro_storico ? QStringLiteral(" (edificio in zona A: quote percentuali ridotte del 50%)")
-                                             : QStringLiteral(" (edificio in zona A: quote percentuali non ridotte)");
+    // A building in a historic centre: whether the shares asked are halved, as the report's renewables
+    // section says it.
+    if (const QString storico = TestoCentroStorico(ObblighiRinnovabiliProgetto(1)); !storico.isEmpty())
+        testo += QStringLiteral(". ") + storico;
     return testo;
+}
+
+QString TestoCentroStorico(const ObblighiRinnovabili &o)
+{
+    if (DatiProgetto.centro_storico != 1 || o.decreto.isEmpty())
+        return {};
+    return o.dimezzate_centro_storico
+               ? QStringLiteral("Edificio in zona A (DM 1444/1968): quote percentuali ridotte del 50% (D.Lgs. 28/2011 "
+                                "art. 11 c. 1); la potenza elettrica non è ridotta")
+               : QStringLiteral("Edificio in zona A (DM 1444/1968): quote percentuali non ridotte (la riduzione del 50% "
+                                "del D.Lgs. 28/2011 art. 11 c. 1 non si applica ai titoli richiesti dal 13/06/2022, "
+                                "D.Lgs. 199/2021 art. 26)");
 }
 
 QString AvvisoDM28102025()
@@ -204,6 +220,67 @@ QString AvvisoDM28102025()
                           "quelli del DM 28/10/2025 (GU SG n. 283 del 05/12/2025), le cui tabelle il programma non "
                           "contiene: le verifiche qui riportate sono eseguite con le regole del DM 26/06/2015 e non "
                           "attestano il rispetto del DM 28/10/2025.");
+}
+
+bool RegimeDPR59(const QDate &data)
+{
+    return data.isValid() && data < InizioDM26062015;
+}
+
+bool ProvinciaBolzano()
+{
+    return DatiProgetto.DatiClimatici.provincia.trimmed().toUpper() == QLatin1String("BZ");
+}
+
+QString AvvisoProvinciaBolzano()
+{
+    if (!ProvinciaBolzano())
+        return {};
+    return QStringLiteral("Attenzione: l'edificio si trova nella Provincia autonoma di Bolzano, dove si applicano le "
+                          "norme provinciali (DPP 20 aprile 2020, n. 16): le verifiche e le prestazioni qui riportate sono "
+                          "quelle delle norme nazionali, fornite a solo titolo di riferimento.");
+}
+
+QStringList AvvisiVerifiche()
+{
+    QStringList avvisi;
+    const QDate data = DataRegoleLegge().data;
+    if (RegimeDPR59(data))
+        avvisi << QStringLiteral("Attenzione: per i titoli edilizi richiesti prima del 01/10/2015 si applicano il D.Lgs. "
+                                 "192/2005 e il DPR 59/2009, le cui verifiche il programma non esegue: le verifiche qui "
+                                 "riportate sono quelle del DM 26/06/2015 e non attestano il rispetto del DPR 59/2009.");
+    if (const QString bz = AvvisoProvinciaBolzano(); !bz.isEmpty())
+        avvisi << bz;
+    if (const QString dm = AvvisoDM28102025(); !dm.isEmpty())
+        avvisi << dm;
+    if (DatiProgetto.edificio_vincolato == 1 && RegolaPerData(data))
+        avvisi << QStringLiteral("Edificio vincolato (D.Lgs. 42/2004): gli obblighi di integrazione delle fonti "
+                                 "rinnovabili non si applicano ove il progettista evidenzi che il loro rispetto "
+                                 "comporta un'alterazione incompatibile con il carattere o l'aspetto dell'edificio (") +
+                  ArticoloDerogaVincolo(data) +
+                  QStringLiteral("); le verifiche non soddisfatte sono indicate come derogate su dichiarazione del "
+                                 "progettista.");
+    return avvisi;
+}
+
+QString ArticoloDerogaVincolo(const QDate &data)
+{
+    // D.Lgs. 199/2021 art. 26 replaces D.Lgs. 28/2011 art. 11 for titles from 13/6/2022.
+    return data >= QDate(2022, 6, 13) ? QStringLiteral("D.Lgs. 199/2021 art. 26 c. 2")
+                                      : QStringLiteral("D.Lgs. 28/2011 art. 11 c. 2");
+}
+
+bool DerogaEdificioVincolato(ControlloLegge controllo)
+{
+    using C = ControlloLegge;
+    const bool rinnovabili = controllo == C::QuotaRinnovabileAcs || controllo == C::QuotaRinnovabileTotale ||
+                             controllo == C::QuotaRinnovabileClimatizzazione || controllo == C::PotenzaRinnovabile;
+    return rinnovabili && DatiProgetto.edificio_vincolato == 1 && RegolaPerData(DataRegoleLegge().data);
+}
+
+QString TestoDerogaVincolo()
+{
+    return QStringLiteral("DEROGA (") + ArticoloDerogaVincolo(DataRegoleLegge().data) + QLatin1Char(')');
 }
 
 bool RistrutturazioneRilevante()
@@ -277,14 +354,8 @@ ObblighiRinnovabili ObblighiRinnovabiliPerData(const QDate &data, GruppoRinnovab
         break;
     case GruppoRinnovabili::Nessuno: break;
     }
-    if (pubblico) {
-        // All. 3 § 6's 10 % more where the region binds the works to that Allegato.
-        const float fattore = primo_livello_lombardia ? 1.10f : r->fattore_pubblici;
-        const float punti = primo_livello_lombardia ? 0 : r->punti_pubblici;
-        for (float *q : {&o.acs, &o.totale, &o.climatizzazione})
-            if (*q > 0)
-                *q = *q * fattore + punti;
-    }
+    // The national shares of the kind and date, before a region raises them.
+    const float nazionali[3] = {o.acs, o.totale, o.climatizzazione};
     // A region's own shares where they ask more than the national rule of the date, public building
     // or not: a region may raise the obligation, never lower it.
     bool regionale = false;
@@ -298,12 +369,29 @@ ObblighiRinnovabili ObblighiRinnovabiliPerData(const QDate &data, GruppoRinnovab
         o.totale = std::max(o.totale, q->totale);
         regionale = true;
     }
+    if (pubblico) {
+        // D.Lgs. 28/2011 All. 3 § 6: "per gli edifici pubblici gli obblighi ... sono incrementati del
+        // 10%": the obligation that binds the building, the region's where it asks more (and where the
+        // region binds the works to that Allegato). D.Lgs. 199/2021 All. III sets the public buildings'
+        // own shares (65 %), which a region's higher share for every building does not raise.
+        const float fattore = primo_livello_lombardia ? 1.10f : r->fattore_pubblici;
+        const float punti = primo_livello_lombardia ? 0 : r->punti_pubblici;
+        float *quote[3] = {&o.acs, &o.totale, &o.climatizzazione};
+        for (int i = 0; i < 3; ++i) {
+            if (!(*quote[i] > 0))
+                continue;
+            *quote[i] *= fattore;
+            if (punti > 0 && nazionali[i] > 0)
+                *quote[i] = std::max(*quote[i], nazionali[i] + punti);
+        }
+    }
     // D.Lgs. 28/2011 art. 11 c. 1: halved in a historic centre, the regions' shares too, which are
-    // the same Allegato's raised. The shares of D.Lgs. 199/2021 are not halved (row above).
-    const bool dimezzate = centro_storico && (r->dimezzate_centro_storico || primo_livello_lombardia);
+    // the same Allegato's raised. From 13/6/2022 D.Lgs. 199/2021 art. 26 replaces art. 11 with no
+    // halving: whatever a region binds the works to, the shares of a building there are whole.
+    const bool dimezzate = centro_storico && r->dimezzate_centro_storico;
     if (dimezzate)
-        for (float *q : {&o.acs, &o.totale, &o.climatizzazione})
-            *q *= 0.5f;
+        for (float *p : {&o.acs, &o.totale, &o.climatizzazione})
+            *p *= 0.5f;
     const bool nuovo = gruppo == GruppoRinnovabili::Nuovo;
     if (primo_livello_lombardia)
         o.K = 50;   // the national rule of the date does not bind it: the region's formula alone
@@ -357,15 +445,20 @@ EsitoRinnovabili EsitoObblighiRinnovabili()
         {C::QuotaRinnovabileClimatizzazione, QuotaPerVerifica(QuotaRinnovabile::Climatizzazione) >= rinno_perc_clima_lim},
         {C::PotenzaRinnovabile, rinno_P_installata >= rinno_P_installata_lim},
     };
-    bool dovuti = false;
+    bool dovuti = false, derogati = false;
     for (const auto &v : verdetti) {
         if (!ControlloDovuto(ambito, v.controllo))
             continue;
         dovuti = true;
-        if (!v.verificato)
+        if (v.verificato)
+            continue;
+        if (!DerogaEdificioVincolato(v.controllo))
             return EsitoRinnovabili::NonRispettati;
+        derogati = true;
     }
-    return dovuti ? EsitoRinnovabili::Rispettati : EsitoRinnovabili::NessunObbligo;
+    return derogati ? EsitoRinnovabili::DerogatiVincolo
+           : dovuti ? EsitoRinnovabili::Rispettati
+                    : EsitoRinnovabili::NessunObbligo;
 }
 
 QString DisposizioneRinnovabili(const QDate &data, bool lettera)

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // The date the rules are read at: the permit request of the general page when it is a date, else the
 // calculation's date.
@@ -24,6 +25,23 @@ bool RegoleDM28102025(const QDate &data);
 // DM 28/10/2025, the notice that the checks follow DM 26/06/2015 (empty otherwise).
 QString TestoDataVerifiche();
 QString AvvisoDM28102025();
+
+// A title requested before 1/10/2015: DPR 59/2009 governs it, whose checks the program does not make.
+bool RegimeDPR59(const QDate &data);
+// A site in the autonomous province of Bolzano, which legislates its own requirements (DPP 20/4/2020
+// n. 16): the verdicts shown are the national ones, for reference.
+bool ProvinciaBolzano();
+QString AvvisoProvinciaBolzano();
+// Every notice that stands beside the verdicts, in order: the rules of titles before 1/10/2015, the
+// province of Bolzano, titles under DM 28/10/2025, a listed building's renewable obligation. The grid,
+// the calculation report and the Law 10 report show the same ones.
+QStringList AvvisiVerifiche();
+
+// A listed building (D.Lgs. 42/2004) whose renewable obligation may yield on the designer's statement:
+// the provision that says so at the rules' date, and the verdict shown in place of a check not met.
+QString ArticoloDerogaVincolo(const QDate &data);
+bool DerogaEdificioVincolato(ControlloLegge controllo);
+QString TestoDerogaVincolo();
 
 // An existing building under a "ristrutturazione rilevante" (D.Lgs. 28/2011 art. 2 c. 1 m 1): more
 // than 1000 m² of useful floor area with the whole envelope renovated, as the project's tick says. A
@@ -62,10 +80,14 @@ ObblighiRinnovabili ObblighiRinnovabiliPerData(const QDate &data, GruppoRinnovab
 
 // The project's: its title's date, kind of works, public and historic-centre ticks and region.
 ObblighiRinnovabili ObblighiRinnovabiliProgetto(float S);
+// The one sentence on a historic centre's shares (halved or not) beside obligations `o` of the
+// project, for the verdicts' heading and the report alike; empty outside a zone A or with none asked.
+QString TestoCentroStorico(const ObblighiRinnovabili &o);
 
 // The renewable obligations' verdicts after a calculation, the checks the project asks taken together:
-// none asked, every one met, or one at least not met.
-enum class EsitoRinnovabili { NessunObbligo, Rispettati, NonRispettati };
+// none asked, every one met, one at least not met, or those not met all waived for a listed building on
+// the designer's statement.
+enum class EsitoRinnovabili { NessunObbligo, Rispettati, NonRispettati, DerogatiVincolo };
 EsitoRinnovabili EsitoObblighiRinnovabili();
 // The provision whose renewable obligations bind a title requested on `data`, as a signed declaration
 // names it ("all'Allegato 3, paragrafo 1, lettera c), del decreto legislativo 3 marzo 2011, n. 28");

@@ -33,7 +33,9 @@ bool ZonaUsata(int z)
 
 // CO2 emission factor, kg per kWh delivered, by fuel code: ENEA/CTI's table for the certificate
 // ("Poteri calorifici inferiori dei combustibili e fattori di emissione della CO2"). The table has no
-// petrol; "other" is the certifier's to document, and keeps the program's 0.3.
+// petrol: its factor is the IPCC 2006 Guidelines' default for motor gasoline (Vol. 2 ch. 1 Tab. 1.4,
+// 69 300 kg CO2/TJ = 0.2495 kg/kWh), never 0. "Other" is the certifier's to document, and keeps the
+// program's 0.3.
 float FattoreCO2(int combustibile)
 {
     switch (combustibile) {
@@ -44,6 +46,7 @@ float FattoreCO2(int combustibile)
     case 4:                   // dry wood
     case 9: return 0.0412f;   // pellets: solid biomass
     case 5: return 0.2308f;   // butane
+    case 6: return 0.2495f;   // petrol: 69.3 kg/GJ x 3.6 MJ/kWh
     case 7:                   // ethyl alcohol
     case 8: return 0.0823f;   // turpentine: liquid biomass, as their primary-energy factors
     case 10: return 0.3f;     // other

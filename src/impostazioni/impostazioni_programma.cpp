@@ -246,7 +246,7 @@ PeriodoRiscaldamento PeriodoPredefinito(int z, int anno)
     PeriodoRiscaldamento p;
     p.ore = 2.0 * z + 4;
     p.inizio = QDate(anno, s.mese_inizio, s.giorno_inizio);
-    p.fine = QDate(anno + 1, s.mese_fine, s.giorno_fine);
+    p.fine = QDate(s.FineAnnoDopo() ? anno + 1 : anno, s.mese_fine, s.giorno_fine);
     return p;
 }
 

@@ -29,7 +29,9 @@ StagioneConvenzionale StagioneConvenzionaleZona(int zona)
         {11, 15, 3, 31, 137},
         {11, 1, 4, 15, 166},
         {10, 15, 4, 15, 183},
-        {10, 5, 4, 22, 200},
+        // DPR 412/93 art. 9 c. 2 f): "Zona F: nessuna limitazione"; UNI/TS 11300-1:2014 § 10 bounds the
+        // computed season by that table, so in zone F the balance alone decides, all year round.
+        {1, 1, 12, 31, 365},
     };
     return zona >= 1 && zona <= 6 ? stagioni[zona] : StagioneConvenzionale{};
 }

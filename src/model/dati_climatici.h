@@ -25,7 +25,10 @@ float LatitudineDecimale(float gradiPrimi);
 struct StagioneConvenzionale {
     int mese_inizio = 0, giorno_inizio = 0, mese_fine = 0, giorno_fine = 0;
     int giorni = 0;   // days from start to end, both included (February of 28 days)
+    // The end lies in the year after the start (the season crosses the new year).
+    bool FineAnnoDopo() const { return mese_fine < mese_inizio || (mese_fine == mese_inizio && giorno_fine < giorno_inizio); }
 };
+// DPR 412/93 art. 9 by zone 1 (A) to 6 (F); zone F, "nessuna limitazione", the whole year.
 StagioneConvenzionale StagioneConvenzionaleZona(int zona);
 
 struct TipoDatiClimatici {

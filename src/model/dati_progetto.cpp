@@ -522,6 +522,7 @@ const TabellaCampi CampiAmbitoMetodo{"TipoDatiProgetto", {
 const TabellaCampi CampiInvolucroRistrutturato{"TipoDatiProgetto", {
     campo<&T::involucro_ristrutturato>("involucro_ristrutturato", 0),
     campo<&T::centro_storico>("centro_storico", 0),
+    campo<&T::edificio_vincolato>("edificio_vincolato", 0),
 }};
 
 const TabellaCampi CampiDatiGeneratore{"TipoDatiProgetto", {

@@ -524,6 +524,10 @@ struct TipoDatiProgetto {
     // The building stands in a historic centre, a zone A of DM 1444/1968 (check box): the renewable
     // shares of D.Lgs. 28/2011 are halved.
     int centro_storico = 0;
+    // A listed building (D.Lgs. 42/2004 Part II, art. 136 c. 1 b-c; check box): the renewable obligation
+    // yields where the designer shows it incompatible (D.Lgs. 28/2011 art. 11 c. 2, D.Lgs. 199/2021
+    // art. 26 c. 2).
+    int edificio_vincolato = 0;
     int rend_distr_11300_2_prosp_21_1 = 0;
     int rend_distr_11300_2_prosp_21_2 = 0;
     int rend_distr_11300_2_prosp_21_3 = 0;
@@ -770,7 +774,7 @@ extern const TabellaCampi CampiImmagineProgetto;        // 19: immagine
 extern const TabellaCampi CampiSezioneDatiClimatici;    // 21: children of `DatiClimatici`
 
 // Fields of special elements (see the runs' `speciali`).
-extern const TabellaCampi CampiInvolucroRistrutturato;    // the envelope and historic-centre ticks, written only when ticked
+extern const TabellaCampi CampiInvolucroRistrutturato;    // the envelope, historic-centre and listed-building ticks, written only when ticked
 extern const TabellaCampi CampiAmbitoMetodo;            // ambito2015, metodo_pt: written untrimmed (" 3")
 extern const PerIntervento<TabellaCampi> CampiGeneratoreNewApe;          // datiApe_GeneratoreNew_*i, 1..6
 extern const PerIntervento<TabellaCampi> CampiMatriceSostituzioniApe;    // datiApe_Matrice_sostituzioni<i>_<j>

@@ -202,6 +202,11 @@ void AggiungiRigaVerifica(ContenutoGriglia &g, const QString &etichetta, float v
     CellaGriglia &b = RigaVerdetto(g, etichetta, sfondo);
     b.testo = fallita ? QStringLiteral("NON VERIFICA") : QStringLiteral("VERIFICA");
     b.coloreTesto = fallita ? ColoreRosso : ColoreNero;
+    // A listed building's renewable obligation not met yields on the designer's statement.
+    if (const C *controllo = ControlloRiga(etichetta); fallita && controllo && DerogaEdificioVincolato(*controllo)) {
+        b.testo = TestoDerogaVincolo();
+        b.coloreTesto = ColoreNero;
+    }
     if (!VerificaRichiesta(ambito2015, etichetta)) {
         b.testo = TestoNonRichiesta(etichetta);
         b.coloreTesto = ColoreNero;

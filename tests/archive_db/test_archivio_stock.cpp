@@ -97,13 +97,14 @@ TEST_F(ArchivioStock, ZonesDegreeDaysAndDesignTemperaturesAreTheDecreesValues)
         {"PALERMO", "PA", "B", 751, 121, 14, 5},
         {"TORINO", "TO", "E", 2617, 183, 239, -8},
         {"AOSTA", "AO", "E", 2850, 183, 583, -10},
-        {"CORTINA D'AMPEZZO", "BL", "F", 4433, 200, 1211, -14},
-        {"LIVIGNO", "SO", "F", 4648, 200, 1816, -17},
+        // Zone F: DPR 412/93 art. 9 "nessuna limitazione", the whole year.
+        {"CORTINA D'AMPEZZO", "BL", "F", 4433, 365, 1211, -14},
+        {"LIVIGNO", "SO", "F", 4648, 365, 1816, -17},
         {"LAMPEDUSA E LINOSA", "AG", "A", 568, 105, 16, 4},
         // The table's sub-zones that name their municipalities give them their value as it stands:
         // Tarvisio -15 (not Udine's -5 lowered for its 732 m), the provinces of Como and Piacenza -7
         // outside their capitals, Cernobbio at Como's height and Bobbio 211 m above Piacenza alike.
-        {"TARVISIO", "UD", "F", 3959, 200, 732, -15},
+        {"TARVISIO", "UD", "F", 3959, 365, 732, -15},
         {"CERNOBBIO", "CO", "E", 2228, 183, 201, -7},
         {"COMO", "CO", "E", 2228, 183, 201, -5},
         {"BOBBIO", "PC", "E", 2802, 183, 272, -7},
@@ -188,7 +189,7 @@ TEST(UnioneStock, AltitudeRuleAndHeatingSeason)
             << c.altitudine << " from " << c.altitudineRiferimento;
     EXPECT_EQ(GiorniRiscaldamentoZona(QStringLiteral("A")), 105);
     EXPECT_EQ(GiorniRiscaldamentoZona(QStringLiteral("E")), 183);
-    EXPECT_EQ(GiorniRiscaldamentoZona(QStringLiteral("F")), 200);
+    EXPECT_EQ(GiorniRiscaldamentoZona(QStringLiteral("F")), 365);
     EXPECT_FALSE(GiorniRiscaldamentoZona(QString()).has_value());
 }
 

@@ -201,6 +201,23 @@ TEST_F(Scrittori, RiquadroNoteERigaRiquadrata)
         EXPECT_EQ(ctl.AttributoCella(12, 1, 1, C::DistanzaSinistra), 113);
         EXPECT_EQ(ctl.AttributoCella(12, 1, 1, C::LarghezzaColonna), W());
     }
+    // A building in the province of Bolzano: the notes say the province's rules apply and the figures are
+    // the national ones, after the certifier's own note; not on a conventional certificate.
+    const QString provincia = DatiProgetto.DatiClimatici.provincia;
+    DatiProgetto.DatiClimatici.provincia = QStringLiteral("BZ");
+    for (const int variante : {0, 2}) {
+        ctl.Cancella();
+        s = StatoCertificato{};
+        s.variante = variante;
+        DatiProgetto.datiApe.Note = QStringLiteral("Nota del certificatore.");
+        ScriviRiquadroNote(ctl, s);
+        const QString nota = ctl.TestoCella(12, 1, 1);
+        EXPECT_EQ(nota.contains(QStringLiteral("Provincia autonoma di Bolzano, dove si applicano le norme provinciali "
+                                               "(DPP 20 aprile 2020, n. 16)")),
+                  variante == 0) << variante;
+        EXPECT_EQ(nota.startsWith(QStringLiteral("Nota del certificatore.")), variante == 0) << variante;
+    }
+    DatiProgetto.DatiClimatici.provincia = provincia;
     ctl.Cancella();
     s = StatoCertificato{};
     ScriviRigaRiquadrata(ctl, s, QStringLiteral("Dichiarazione"));

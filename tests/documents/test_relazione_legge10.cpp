@@ -18,6 +18,7 @@
 #include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
+#include "engine/regole_legge.h"
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
@@ -121,6 +122,9 @@ TEST(RelazioneLegge10, SostituzioneGeneratoreDallaSogliaDi50kW)
     EXPECT_EQ(SchemaRelazione(9, 49.9f), 0);
     EXPECT_EQ(SchemaRelazione(9, 50), 2);
     EXPECT_EQ(SchemaRelazione(9, 100), 2);
+    // Below the threshold where the kind of generator or the fuel changes (DM 26/06/2015 All. 1 § 2.2).
+    EXPECT_EQ(SchemaRelazione(9, 24, true), 2);
+    EXPECT_EQ(SchemaRelazione(8, 24, true), 0);
     // The other kinds do not look at the power.
     EXPECT_EQ(SchemaRelazione(8, 100), 0);
     EXPECT_EQ(SchemaRelazione(10, 10), 2);
@@ -321,7 +325,8 @@ TEST_P(Relazione, RinnovabiliDelTitoloConIVerdettiDellaFinestra)
 }
 
 // Declaration b) of a new house that meets every renewable check, and of the same house once one
-// fails: "rispetta" only where the verdicts are all met; Lombardia names its own decree.
+// fails: "rispetta" only where the verdicts are all met, a listed building's shortfall waived;
+// Lombardia names its own decree.
 TEST_P(Relazione, DichiarazioneRinnovabiliSecondoIVerdetti)
 {
     Costruisci(1, 0);
@@ -337,9 +342,23 @@ TEST_P(Relazione, DichiarazioneRinnovabiliSecondoIVerdetti)
         "legislativo 3 marzo 2011, n. 28;");
     EXPECT_EQ(ctl.TestoCella(15, 2, 2), rispetta);
     rinno_perc_tot = 0;
-    Genera();
+    QString t = Genera();
     EXPECT_TRUE(ctl.TestoCella(15, 2, 2).startsWith(
         QStringLiteral("il progetto relativo alle opere di cui sopra non rispetta gli obblighi")));
+    EXPECT_FALSE(t.contains(QStringLiteral("DEROGA")));
+
+    // A listed building (D.Lgs. 42/2004): the share it misses reads as waived on the designer's statement
+    // (D.Lgs. 28/2011 art. 11 c. 2 for a 2021 title), section 7 asks for the statement, and declaration b)
+    // says the obligations not met do not apply.
+    DatiProgetto.edificio_vincolato = 1;
+    t = Genera();
+    EXPECT_TRUE(t.contains(QStringLiteral(" - Verifica: DEROGA (D.Lgs. 28/2011 art. 11 c. 2)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Edificio vincolato ai sensi del D.Lgs. 42/2004")));
+    const QString b = ctl.TestoCella(15, 2, 2);
+    EXPECT_TRUE(b.startsWith(QStringLiteral("il progetto relativo alle opere di cui sopra è soggetto agli obblighi")));
+    EXPECT_TRUE(b.contains(QStringLiteral("edificio vincolato ai sensi del D.Lgs. 42/2004")));
+    EXPECT_TRUE(b.endsWith(QStringLiteral("(D.Lgs. 28/2011 art. 11 c. 2);")));
+    DatiProgetto.edificio_vincolato = 0;
 }
 
 // A house heated and supplied with hot water by a district network, its title of 2021: the report
@@ -667,8 +686,8 @@ TEST_P(Relazione, CentroStoricoDelTitolo)
          "Edificio in zona A (DM 1444/1968): quote percentuali ridotte del 50% (D.Lgs. 28/2011 art. 11 c. 1); la potenza "
          "elettrica non è ridotta"},
         {"10/10/2024", "60.00", "60.00",
-         "Edificio in zona A (DM 1444/1968): quote percentuali non ridotte per la data (la riduzione del 50% è del "
-         "D.Lgs. 28/2011 art. 11 c. 1)"},
+         "Edificio in zona A (DM 1444/1968): quote percentuali non ridotte (la riduzione del 50% del D.Lgs. 28/2011 "
+         "art. 11 c. 1 non si applica ai titoli richiesti dal 13/06/2022, D.Lgs. 199/2021 art. 26)"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.data);
@@ -1071,7 +1090,7 @@ TEST_P(Relazione, SecondoLivelloSoloIComponentiDeiLavori)
 
 // A 100 kW boiler (105 kW at the furnace) of 0.90 at full load put in place of the old one: the
 // report is written, and states the minimum 90 + 2 log 100 = 94 % and that the boiler misses it; a
-// 24 kW boiler in its place needs no report.
+// 24 kW boiler in its place needs no report, unless its replacement changes the kind or the fuel.
 TEST_P(Relazione, SostituzioneDiUnaCaldaiaDa100kW)
 {
     Costruisci(0, 9);
@@ -1092,8 +1111,106 @@ TEST_P(Relazione, SostituzioneDiUnaCaldaiaDa100kW)
 
     d.potenza_utile = 24;
     d.potenza_focolare = 25;
+    d.TipoCombustibile = 0;
     EseguiCalcolo();
     EXPECT_TRUE(Genera().contains(QStringLiteral("Relazione non necessaria per l'ambito di intervento selezionato")));
+
+    // Below the 50 kW of D.Lgs. 192/2005 art. 8 c. 1 the obligations stay where the fuel or the kind of
+    // generator changes (DM 26/06/2015 All. 1 § 2.2): no report when a gas boiler replaces the 24 kW gas
+    // boiler; the requalification's when an LPG boiler or a heat pump does (the scenario's replacement
+    // generator), or an intervention's new generator is a heat pump.
+    const QString nonNecessaria = QStringLiteral("Relazione non necessaria per l'ambito di intervento selezionato");
+    const QString schema2 = QStringLiteral("Riqualificazione energetica e ristrutturazioni importanti di secondo livello");
+    d.miglioramenti.tipog = QStringLiteral("C");
+    d.miglioramenti.generatoreCombustione.TipoCombustibile = 0;
+    EXPECT_TRUE(Genera().contains(nonNecessaria));
+    d.miglioramenti.generatoreCombustione.TipoCombustibile = 1;   // LPG
+    EXPECT_TRUE(Genera().contains(schema2));
+    d.miglioramenti.tipog = QStringLiteral("P");
+    const QString pompa = Genera();
+    EXPECT_FALSE(pompa.contains(nonNecessaria));
+    EXPECT_TRUE(pompa.contains(schema2));
+    d.miglioramenti.tipog = QStringLiteral("A");   // not replaced in the scenario
+    EXPECT_TRUE(Genera().contains(nonNecessaria));
+    d.datiApe.GeneratoreNew_[2].id = 7;
+    d.datiApe.GeneratoreNew_[2].tipo = 1;   // a heat pump
+    EXPECT_TRUE(Genera().contains(schema2));
+}
+
+// Declaration a) names the act in force at the title's date where the building stands: DM 26/06/2015
+// through D.Lgs. 192/2005 from 1/10/2015; DPR 59/2009 before; Emilia-Romagna's DGR 967/2015 (as DGR
+// 1261/2022 amended it from 28/7/2022); the province of Bolzano's DPP 20/4/2020 n. 16. Declaration b) of
+// Bologna's 2024 title names the region's acts whose 70 % it was asked, and Bolzano's says the national
+// checks are for reference.
+TEST_P(Relazione, DichiarazioniDellAttoInVigore)
+{
+    Costruisci(1, 0);
+    calcolo.righe.push_back(RigaClimatica(QStringLiteral("BOLOGNA"), QStringLiteral("BO"), QStringLiteral("Emilia Romagna"),
+                                          true, QStringLiteral("E"), {}));
+    struct Caso {
+        const char *provincia, *data, *a;
+    };
+    const Caso casi[] = {
+        {"AT", "01/03/2021", "il progetto relativo alle opere di cui sopra è rispondente alle prescrizioni contenute nel "
+                             "decreto legislativo 192/2005 e nel decreto di cui all’articolo 4, comma 1 del medesimo "
+                             "decreto legislativo;"},
+        {"AT", "30/09/2015", "il progetto relativo alle opere di cui sopra è rispondente alle prescrizioni contenute nel "
+                             "decreto legislativo 192/2005 e nel decreto del Presidente della Repubblica 2 aprile 2009, n. "
+                             "59;"},
+        {"BO", "01/06/2024", "il progetto relativo alle opere di cui sopra è rispondente alle prescrizioni dell'atto di "
+                             "coordinamento tecnico regionale della DGR n. 967/2015, come modificata dalla DGR n. "
+                             "1261/2022;"},
+        {"BO", "01/06/2016", "il progetto relativo alle opere di cui sopra è rispondente alle prescrizioni dell'atto di "
+                             "coordinamento tecnico regionale della DGR n. 967/2015;"},
+        {"BZ", "01/06/2024", "il progetto relativo alle opere di cui sopra è rispondente alle prescrizioni contenute nel "
+                             "decreto del Presidente della Provincia autonoma di Bolzano 20 aprile 2020, n. 16;"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.provincia) + " " + c.data);
+        DatiProgetto.DatiClimatici.provincia = QString::fromLatin1(c.provincia);
+        DatiProgetto.DataRichiestaTitolo = QString::fromLatin1(c.data);
+        CalcolaObblighiRinnovabili();
+        const QString t = Genera();
+        EXPECT_EQ(ctl.TestoCella(15, 1, 2), QString::fromUtf8(c.a));
+        // The regime's and the province's notices in section 6.
+        EXPECT_EQ(t.contains(QStringLiteral("si applicano il D.Lgs. 192/2005 e il DPR 59/2009")),
+                  QDate::fromString(QString::fromLatin1(c.data), QStringLiteral("dd/MM/yyyy")) < QDate(2015, 10, 1));
+        EXPECT_EQ(t.contains(QStringLiteral("Provincia autonoma di Bolzano, dove si applicano le norme provinciali")),
+                  std::string(c.provincia) == "BZ");
+        if (std::string(c.provincia) == "BO" && std::string(c.data) == "01/06/2024") {
+            ASSERT_FLOAT_EQ(rinno_perc_tot_lim, 0.7f);
+            EXPECT_TRUE(ctl.TestoCella(15, 2, 2).contains(
+                QStringLiteral("secondo i requisiti minimi e le decorrenze della DGR n. 967/2015, come modificata dalla "
+                               "DGR n. 1261/2022")));
+        }
+        if (std::string(c.provincia) == "BZ")
+            EXPECT_TRUE(ctl.TestoCella(15, 2, 2).contains(QStringLiteral("Provincia autonoma di Bolzano")));
+    }
+}
+
+// A first-level renovation in Bergamo's historic centre: D.Lgs. 28/2011 halves the region's shares for a
+// title of 2021 (25 % and 25 %); from 13/6/2022 D.Lgs. 199/2021 art. 26 has no halving, so a 2024 title
+// is asked 50 % and 50 %; sections 5 and 6 say it in the same sentence and never the other.
+TEST_P(Relazione, CentroStoricoInLombardiaUnaSolaFrase)
+{
+    Costruisci(1, 5);
+    calcolo.righe.push_back(RigaClimatica(QStringLiteral("BERGAMO"), QStringLiteral("BG"), QStringLiteral("Lombardia"), true,
+                                          QStringLiteral("E"), {}));
+    DatiProgetto.DatiClimatici.provincia = QStringLiteral("BG");
+    DatiProgetto.centro_storico = 1;
+    const QString dec = Decimale();
+    for (const auto &[data, quota, si, no] :
+         {std::tuple{"01/03/2021", "25.00", "quote percentuali ridotte del 50%", "quote percentuali non ridotte"},
+          std::tuple{"10/10/2024", "50.00", "quote percentuali non ridotte", "quote percentuali ridotte del 50%"}}) {
+        SCOPED_TRACE(data);
+        DatiProgetto.DataRichiestaTitolo = QString::fromLatin1(data);
+        CalcolaObblighiRinnovabili();
+        const QString t = Genera();
+        EXPECT_EQ(t.count(QString::fromLatin1(si)), 2);   // the renewables' section and the verdicts' heading
+        EXPECT_FALSE(t.contains(QString::fromLatin1(no)));
+        EXPECT_TRUE(t.contains(QStringLiteral(" - valore minimo (%): ") + QString::fromLatin1(quota).replace(QLatin1Char('.'), dec)));
+    }
+    DatiProgetto.centro_storico = 0;
 }
 
 // The heat-pump house's 20 m² of PV: the report's export is the production above each month's

@@ -330,6 +330,14 @@ TEST_P(PagineGenerali, TicksStoreAndMarkTheProjectModifiedOnlyForTheUser)
     DatiProgetto.centro_storico = 0;
     w->VisualizzaProgetto();
     EXPECT_FALSE(centro->isChecked());
+    // And the listed building's.
+    QCheckBox *vincolato = w->Spunta(QStringLiteral("CheckEdificioVincolato"));
+    ASSERT_NE(vincolato, nullptr);
+    vincolato->click();
+    EXPECT_EQ(DatiProgetto.edificio_vincolato, 1);
+    DatiProgetto.edificio_vincolato = 0;
+    w->VisualizzaProgetto();
+    EXPECT_FALSE(vincolato->isChecked());
     // One box of the public building, the one the obligations read: none on the certificate's page
     // editing a field nothing reads.
     EXPECT_EQ(w->Spunta(QStringLiteral("CheckAPE(6)")), nullptr);

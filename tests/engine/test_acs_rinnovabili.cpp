@@ -45,6 +45,25 @@ TEST_F(PassoACS, CO2FuelAndReferenceEfficiency)
     EXPECT_NEAR(eta100, 0.952f, 1e-3f);
 }
 
+// Every fuel the generator can burn emits: a fuel with no factor would give a certificate 0 kg of CO2.
+// Petrol (code 6) is not in ENEA/CTI's table: the IPCC 2006 Guidelines' default for motor gasoline,
+// 69 300 kg/TJ, is 0.069 3 kg/MJ x 3.6 = 0.24948 kg/kWh.
+TEST_F(PassoACS, EveryFuelEmitsAndPetrolAtItsFactor)
+{
+    TipoDatiProgetto &d = c.dati();
+    d.tipog = "C";
+    d.potenza_utile = 20;
+    for (int combustibile = 0; combustibile <= 10; ++combustibile) {
+        AzzeraRisultati();
+        d.TipoCombustibile = combustibile;
+        energia_fossile_nearby[0].Totale = 3600;   // 1000 kWh
+        CalcolaACSRinnovabili();
+        EXPECT_GT(CO2_equivalenti_totali, 0) << combustibile;
+        if (combustibile == 6)
+            EXPECT_NEAR(CO2_equivalenti_totali, 249.48f, 0.05f);
+    }
+}
+
 // Each service's emissions from its own fuel and grid electricity; together they make the building's.
 TEST_F(PassoACS, CO2ByServiceFromItsOwnFuelAndElectricity)
 {

@@ -94,6 +94,31 @@ TEST(DataRegole, TitlesUnderDM28102025CarryTheNotice)
     EXPECT_FALSE(AvvisoDM28102025().isEmpty());
 }
 
+// Beside the verdicts: a title before 1/10/2015 is told its regime (D.Lgs. 192/2005 and DPR 59/2009)
+// and that the checks are not that regime's; a site in the province of Bolzano that the province's rules
+// (DPP 20/4/2020 n. 16) apply and the verdicts are the national ones, for reference.
+TEST(DataRegole, NoticesOfTheRegimeAndOfTheProvinceOfBolzano)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    casa.dati().DatiClimatici.provincia = QStringLiteral("MI");
+    const auto avvisi = [] { return AvvisiVerifiche().join(QLatin1Char('|')); };
+    casa.dati().DataRichiestaTitolo = QStringLiteral("30/09/2015");
+    EXPECT_TRUE(avvisi().contains(QStringLiteral("si applicano il D.Lgs. 192/2005 e il DPR 59/2009")));
+    EXPECT_TRUE(TestoDataVerifiche().contains(QStringLiteral("regime D.Lgs. 192/2005 e DPR 59/2009, verifiche non eseguite")));
+    EXPECT_FALSE(TestoDataVerifiche().contains(QStringLiteral(": requisiti DM 26/06/2015")));
+    casa.dati().DataRichiestaTitolo = QStringLiteral("01/10/2015");
+    EXPECT_TRUE(avvisi().isEmpty());
+    EXPECT_TRUE(TestoDataVerifiche().contains(QStringLiteral(": requisiti DM 26/06/2015")));
+    casa.dati().DatiClimatici.provincia = QStringLiteral(" bz");
+    EXPECT_EQ(avvisi(), AvvisoProvinciaBolzano());
+    EXPECT_TRUE(AvvisoProvinciaBolzano().contains(QStringLiteral("DPP 20 aprile 2020, n. 16")));
+    EXPECT_TRUE(AvvisoProvinciaBolzano().contains(QStringLiteral("a solo titolo di riferimento")));
+    // Trento's own rules are applied, not told of.
+    casa.dati().DatiClimatici.provincia = QStringLiteral("TN");
+    EXPECT_TRUE(avvisi().isEmpty());
+}
+
 // The obligations on the house (100 m² useful, 100 m² floor on the ground: S = 100 m²) by kind and
 // date, as the decrees write them: D.Lgs. 28/2011 All. 3 § 1 and § 3 (P = S / K), § 6 (public
 // buildings: the obligations "incrementati del 10%"), DL 244/2016 (the 50 % step moved to 1/1/2018),
@@ -271,7 +296,10 @@ TEST(ObblighiRinnovabili, RegionsAskTheirOwnSharesWhereHigher)
         {"31/12/2015", G::Nuovo, false, R::Lombardia, 0.5f, 0.35f},
         {"01/01/2016", G::Nuovo, false, R::Lombardia, 0.5f, 0.5f},
         {"01/01/2016", G::Nuovo, false, R::Nazionale, 0.5f, 0.35f},
-        {"01/01/2016", G::Nuovo, true, R::Lombardia, 0.55f, 0.5f},
+        // D.Lgs. 28/2011 All. 3 § 6 raises the share that binds the building, the region's 50 % of the
+        // total: 55 %, as a public first-level renovation of the same dates (matrix rows 16, 18).
+        {"01/01/2016", G::Nuovo, true, R::Lombardia, 0.55f, 0.55f},
+        {"15/06/2017", G::Nuovo, true, R::Lombardia, 0.55f, 0.55f},
         {"31/12/2017", G::Nuovo, false, R::Lombardia, 0.5f, 0.5f},
         {"01/01/2018", G::Nuovo, true, R::Lombardia, 0.55f, 0.55f},
         {"01/06/2016", G::SecondoLivello, false, R::Lombardia, 0, 0},
@@ -280,7 +308,9 @@ TEST(ObblighiRinnovabili, RegionsAskTheirOwnSharesWhereHigher)
         {"31/05/2012", G::Nuovo, false, R::Nazionale, 0.5f, 0.2f},
         {"31/12/2016", G::Nuovo, false, R::EmiliaRomagna, 0.5f, 0.35f},
         {"01/01/2017", G::Nuovo, false, R::EmiliaRomagna, 0.5f, 0.5f},
-        {"01/01/2017", G::Nuovo, true, R::EmiliaRomagna, 0.55f, 0.5f},
+        {"01/01/2017", G::Nuovo, true, R::EmiliaRomagna, 0.55f, 0.55f},
+        // D.Lgs. 199/2021 sets the public buildings' own 65 %, which the region's 70 % for every building
+        // passes and does not raise.
         {"31/12/2023", G::Nuovo, true, R::EmiliaRomagna, 0.65f, 0.65f},
         {"01/01/2024", G::Nuovo, false, R::EmiliaRomagna, 0.7f, 0.7f},
         {"01/01/2024", G::Nuovo, true, R::EmiliaRomagna, 0.7f, 0.7f},
@@ -356,7 +386,12 @@ TEST(ObblighiRinnovabili, MatrixOfKindDateRegionPublicAndHistoricCentre)
         {"01/01/2021", G::PrimoLivello, false, true, R::Lombardia, false, 96, 0.55f, 0.55f, 2.112f},
         {"01/01/2021", G::PrimoLivello, false, false, R::Lombardia, true, 96, 0.25f, 0.25f, 1.92f},
         {"10/10/2024", G::PrimoLivello, false, false, R::Lombardia, false, 96, 0.50f, 0.50f, 1.92f},
-        {"10/10/2024", G::PrimoLivello, false, false, R::Lombardia, true, 96, 0.25f, 0.25f, 1.92f},
+        // From 13/6/2022 D.Lgs. 199/2021 art. 26 replaces art. 11 with no halving: the region's shares
+        // whole in a zone A, whatever the region binds the works to.
+        {"10/10/2024", G::PrimoLivello, false, false, R::Lombardia, true, 96, 0.50f, 0.50f, 1.92f},
+        {"13/06/2022", G::PrimoLivello, false, false, R::Lombardia, true, 96, 0.50f, 0.50f, 1.92f},
+        {"12/06/2022", G::PrimoLivello, false, false, R::Lombardia, true, 96, 0.25f, 0.25f, 1.92f},
+        {"10/10/2024", G::PrimoLivello, false, true, R::Lombardia, true, 96, 0.55f, 0.55f, 2.112f},
         {"15/06/2017", G::SecondoLivello, true, false, R::Lombardia, false, 677.5f, 0.50f, 0.35f, 13.55f},
         {"15/06/2017", G::PrimoLivello, true, false, R::Lombardia, false, 677.5f, 0.50f, 0.50f, 13.55f},
         {"15/06/2017", G::Nuovo, false, false, R::Lombardia, false, 677.5f, 0.50f, 0.50f, 13.55f},
@@ -399,10 +434,15 @@ TEST(ObblighiRinnovabili, MatrixOfKindDateRegionPublicAndHistoricCentre)
     for (const C c : {C::QuotaRinnovabileAcs, C::QuotaRinnovabileTotale, C::PotenzaRinnovabile})
         EXPECT_TRUE(ControlloDovuto(5, c)) << int(c);
     EXPECT_FALSE(ControlloDovuto(5, C::QuotaRinnovabileClimatizzazione));
-    // The verdicts' heading says the shares are halved, and from D.Lgs. 199/2021 that they are not.
-    EXPECT_TRUE(TestoDataVerifiche().endsWith(QStringLiteral("(edificio in zona A: quote percentuali ridotte del 50%)")));
+    // The verdicts' heading says the shares are halved, and from D.Lgs. 199/2021 that they are not, in
+    // the report's own sentence for the shares it asks.
+    EXPECT_TRUE(TestoDataVerifiche().endsWith(QStringLiteral("quote percentuali ridotte del 50% (D.Lgs. 28/2011 art. 11 "
+                                                             "c. 1); la potenza elettrica non è ridotta")));
     casa.dati().DataRichiestaTitolo = QStringLiteral("13/06/2022");
-    EXPECT_TRUE(TestoDataVerifiche().endsWith(QStringLiteral("(edificio in zona A: quote percentuali non ridotte)")));
+    EXPECT_TRUE(TestoDataVerifiche().contains(QStringLiteral("quote percentuali non ridotte")));
+    EXPECT_FALSE(TestoDataVerifiche().contains(QStringLiteral("ridotte del 50% (")));
+    CalcolaObblighiRinnovabili();
+    EXPECT_FLOAT_EQ(rinno_perc_tot_lim, 0.5f);
     casa.dati().DataRichiestaTitolo = QStringLiteral("01/01/2021");
     // In Asti the same works ask nothing.
     casa.dati().DatiClimatici.provincia = QStringLiteral("AT");

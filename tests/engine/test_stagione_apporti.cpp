@@ -18,8 +18,7 @@
 namespace {
 
 // DPR 412/93 art. 9, the heating period by climatic zone: A 1/12-15/3, B 1/12-31/3, C 15/11-31/3,
-// D 1/11-15/4, E 15/10-15/4; F "nessuna limitazione", for which the settings hold UNI/TS 11300-1's
-// conventional 5/10-22/4. Each month's days and how many of its days come before the first, written
+// D 1/11-15/4, E 15/10-15/4; F "nessuna limitazione": the whole year. Each month's days and how many of its days come before the first, written
 // out from those dates, in a common year and in a leap year (February 29 days inside every period);
 // then user periods of the settings: within one year, inside one month, an end before the start, an
 // end on 29 February.
@@ -39,7 +38,7 @@ TEST(PeriodoLegale, EachZonesDaysAndPlaceByMonth)
         {"C", legale[3], 2025, {0, 31, 28, 31, 0, 0, 0, 0, 0, 0, 0, 16, 31}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 14, 0}},
         {"D", legale[4], 2025, {0, 31, 28, 31, 15, 0, 0, 0, 0, 0, 0, 30, 31}, {}},
         {"E", legale[5], 2025, {0, 31, 28, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 14, 0, 0}},
-        {"F", legale[6], 2025, {0, 31, 28, 31, 22, 0, 0, 0, 0, 0, 27, 30, 31}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0}},
+        {"F", legale[6], 2025, {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}, {}},
         {"A, leap year", legale[1], 2024, {0, 31, 29, 15, 0, 0, 0, 0, 0, 0, 0, 0, 31}, {}},
         {"E, leap year", legale[5], 2024, {0, 31, 29, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 14, 0, 0}},
         {"within one year", {{2026, 2, 10}, {2026, 4, 2}}, 2025, {0, 0, 19, 31, 2, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -390,6 +389,28 @@ TEST(Stagione, ThePlantRunsOverTheDaysItsZonesHeat)
     EXPECT_NEAR(Qaux_d_ele[1], 60 * 24 * 31 * 3.6 / 1000, 1e-3);
 }
 
+// Zone F: DPR 412/93 art. 9 c. 2 f) "Zona F: nessuna limitazione", and UNI/TS 11300-1:2014 § 10 bounds
+// the computed season by that table only: a high mountain site whose house loses heat all year (3 to 5 degC
+// in summer, 20 degC inside) heats every day of every month, May to September too, where a period of
+// 5 October to 22 April had cut them (the old bound gave July 0 days, April 22 and October 27).
+TEST(Stagione, ZoneFHeatsWheneverItsBalanceAsks)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    casa.Impianto();
+    casa.Temperature({-10.0f, -9.0f, -6.0f, -3.0f, 0.0f, 3.0f, 5.0f, 5.0f, 2.0f, -1.0f, -5.0f, -9.0f});
+    casa.dati().DatiClimatici.zona_climatica = QStringLiteral("F");
+    casa.dati().DatiClimatici.periodo_riscaldamento = 365;
+    CostruttoreProgetto::DerivaAreeSolariProgetto();
+    CalcolaFabbisognoRiscaldamento();
+    const int calendario[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(GGme[m], calendario[m]);
+        EXPECT_EQ(GGme_zona[m][1], calendario[m]);
+    }
+}
+
 // The repeat of a mechanically ventilated building runs on the seasons its first run found: the
 // driver gives them, and takes them back when the run ends.
 TEST(Stagione, TheRepeatKeepsTheZoneSeasonsOfTheFirstRun)
@@ -455,7 +476,7 @@ TEST(Stagione, AStepAfterAVentilatedRunTakesTheProjectsSeason)
 
 // One season for each zone, whoever asks: the settings' defaults, the calculation's own defaults and
 // the archive's heating days. DPR 412/93 art. 9 for A to E; zone F, which the decree leaves without a
-// limit, by UNI/TS 11300-1's conventional 5 October - 22 April.
+// limit, the whole year.
 TEST(Stagione, EachZonesSeasonByTheLawEverywhere)
 {
     const struct {
@@ -465,13 +486,16 @@ TEST(Stagione, EachZonesSeasonByTheLawEverywhere)
     } legge[] = {
         {"A", {2000, 12, 1}, {2001, 3, 15}, 105},  {"B", {2000, 12, 1}, {2001, 3, 31}, 121},
         {"C", {2000, 11, 15}, {2001, 3, 31}, 137}, {"D", {2000, 11, 1}, {2001, 4, 15}, 166},
-        {"E", {2000, 10, 15}, {2001, 4, 15}, 183}, {"F", {2000, 10, 5}, {2001, 4, 22}, 200},
+        {"E", {2000, 10, 15}, {2001, 4, 15}, 183}, {"F", {2000, 1, 1}, {2000, 12, 31}, 365},
     };
     const auto calcolo = PeriodiRiscaldamentoPredefiniti();
     for (int z = 1; z <= 6; ++z) {
         const auto &l = legge[z - 1];
         SCOPED_TRACE(l.zona);
-        EXPECT_EQ(l.inizio.daysTo(l.fine) + 1, l.giorni);
+        // Counted on common years, as the archive's days are.
+        const QDate da(2001, l.inizio.month(), l.inizio.day());
+        const QDate a(l.fine.year() > l.inizio.year() ? 2002 : 2001, l.fine.month(), l.fine.day());
+        EXPECT_EQ(da.daysTo(a) + 1, l.giorni);
         EXPECT_EQ(calcolo[std::size_t(z)].inizio, l.inizio);
         EXPECT_EQ(calcolo[std::size_t(z)].fine, l.fine);
         const PeriodoRiscaldamento p = PeriodoPredefinito(z, 2000);

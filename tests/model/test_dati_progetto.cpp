@@ -283,7 +283,7 @@ std::map<int, QStringList> RunAttese()
             "etad_11300_2", "prestazione_energetica_raggiungibile", "prestazione_energetica_raggiungibile_anni",
             "rend_generazione_tipo_generatore", "rend_generazione_F1", "rend_generazione_F2", "rend_generazione_F3",
             "rend_generazione_F4", "rend_generazione_F5", "rend_generazione_F6", "rend_generazione_F7",
-            "EdificioPubblico", "involucro_ristrutturato", "centro_storico" /* only when ticked */, "rend_distr_11300_2_prosp_21_1", "rend_distr_11300_2_prosp_21_2",
+            "EdificioPubblico", "involucro_ristrutturato", "centro_storico", "edificio_vincolato" /* only when ticked */, "rend_distr_11300_2_prosp_21_1", "rend_distr_11300_2_prosp_21_2",
             "rend_distr_11300_2_prosp_21_3", "rend_distr_11300_2_prosp_21_4", "categoria2", "TestNom", "TestNomACS",
             "TipoCaldaia"};
     a[6] = {"Progetto_TempRete", "Progetto_TempErog", "Progetto_Portata", "Progetto_Giornaliero", "Volume_acqua_calda",

@@ -426,7 +426,7 @@ TEST(AndataRitornoTesti, IsolamentoInternoSoloSeSpuntato)
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
 }
 
-// The ticks of the whole envelope renovated and of the historic centre likewise: a file without them
+// The ticks of the whole envelope renovated, of the historic centre and of the listed building likewise: a file without them
 // reads as not ticked, and a file of an earlier version is written as it was.
 TEST(AndataRitornoTesti, InvolucroRistrutturatoSoloSeSpuntato)
 {
@@ -434,6 +434,7 @@ TEST(AndataRitornoTesti, InvolucroRistrutturatoSoloSeSpuntato)
         NuovoProgetto();
         DatiProgetto.involucro_ristrutturato = spunta;
         DatiProgetto.centro_storico = spunta;
+        DatiProgetto.edificio_vincolato = spunta;
         QString errore;
         const QByteArray file = CostruisciFileProgetto(false, &errore);
         ASSERT_FALSE(file.isEmpty()) << errore.toStdString();
@@ -445,6 +446,8 @@ TEST(AndataRitornoTesti, InvolucroRistrutturatoSoloSeSpuntato)
         ASSERT_TRUE(LeggiDocumentoProgetto(file, *letto).Letto());
         EXPECT_EQ(letto->DatiProgetto.involucro_ristrutturato, spunta);
         EXPECT_EQ(letto->DatiProgetto.centro_storico, spunta);
+        EXPECT_EQ(file.count("<edificio_vincolato>1</edificio_vincolato>"), spunta);
+        EXPECT_EQ(letto->DatiProgetto.edificio_vincolato, spunta);
     }
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
 }

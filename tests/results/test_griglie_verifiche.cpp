@@ -5,6 +5,7 @@
 
 #include "engine/nomi_risultati.h"
 #include "engine/indici_verifiche.h"
+#include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
 #include "model/progetto.h"
@@ -431,6 +432,35 @@ TEST_F(GriglieVerifiche, TheSharesOfADistrictHeatedBuildingDoNotApply)
     EXPECT_EQ(esito(ACS), non_applicabile);
     EXPECT_EQ(esito("Copertura risc.+ACS+raff. tramite impianti alim. da fonti rinnovabili [%]"), non_applicabile);
     EXPECT_EQ(esito("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]"), QStringLiteral("NON VERIFICA"));
+}
+
+// A listed building (D.Lgs. 42/2004): a renewable check it does not meet reads as waived on the
+// designer's statement, naming the provision of the title's date (D.Lgs. 199/2021 art. 26 c. 2 for the
+// 2024 title, D.Lgs. 28/2011 art. 11 c. 2 before 13/6/2022), and the notice beside the grid says why.
+TEST_F(GriglieVerifiche, AListedBuildingsRenewablesNotMetAreWaived)
+{
+    rinno_perc_tot = 0.1f;
+    rinno_perc_tot_lim = 0.6f;
+    rinno_P_installata = 1;
+    rinno_P_installata_lim = 2;
+    const auto esito = [this](const char *etichetta) {
+        const ContenutoGriglia g = RiempiGrigliaVerifiche(QStringLiteral("GridVerificheLegge"), kwh);
+        for (int r = 0; r < g.Righe(); ++r)
+            if (g.Testo(r, 0) == QString::fromUtf8(etichetta))
+                return g.Testo(r, 1);
+        return QStringLiteral("<assente>");
+    };
+    const char *potenza = "Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]";
+    EXPECT_EQ(esito(TOT), QStringLiteral("NON VERIFICA"));
+    DatiProgetto.edificio_vincolato = 1;
+    EXPECT_EQ(esito(TOT), QStringLiteral("DEROGA (D.Lgs. 199/2021 art. 26 c. 2)"));
+    EXPECT_EQ(esito(potenza), QStringLiteral("DEROGA (D.Lgs. 199/2021 art. 26 c. 2)"));
+    DatiProgetto.DataRichiestaTitolo = QStringLiteral("01/03/2021");
+    EXPECT_EQ(esito(TOT), QStringLiteral("DEROGA (D.Lgs. 28/2011 art. 11 c. 2)"));
+    EXPECT_TRUE(AvvisiVerifiche().join(QLatin1Char(' ')).contains(QStringLiteral("Edificio vincolato (D.Lgs. 42/2004)")));
+    // Without the tick the same figures fail again.
+    DatiProgetto.edificio_vincolato = 0;
+    EXPECT_EQ(esito(potenza), QStringLiteral("NON VERIFICA"));
 }
 
 TEST_F(GriglieVerifiche, ClassBoundsFromTheReferenceIndex)

@@ -115,12 +115,16 @@ TEST_F(ProvaImpostazioni, EmptyStoreGivesTheDefaults)
     EXPECT_EQ(OrigineDati.DatabaseName, PercorsoArchivioPredefinito());
     for (int n = 1; n <= 6; ++n)
         EXPECT_TRUE(FileRecenti[n].isEmpty());
-    // A season ending in a 28-day February, then one ending in a leap year.
-    const std::array<int, 7> giorni = {0, 105, 121, 137, 166, 183, 200};
+    // A season ending in a 28-day February, then one ending in a leap year; zone F's whole year (DPR
+    // 412/93 art. 9, "nessuna limitazione") lies in the one year, 2027 of 365 days, then 2028 of 366.
+    const std::array<int, 7> giorni = {0, 105, 121, 137, 166, 183, 365};
     EXPECT_EQ(Impostazioni.GiorniRiscaldamento, giorni);
     LeggiImpostazioni(Contesto(2027));
-    for (int z = 1; z <= 6; ++z)
+    for (int z = 1; z <= 5; ++z)
         EXPECT_EQ(Impostazioni.GiorniRiscaldamento[z], giorni[z] + 1) << z;
+    EXPECT_EQ(Impostazioni.GiorniRiscaldamento[6], 365);
+    LeggiImpostazioni(Contesto(2028));
+    EXPECT_EQ(Impostazioni.GiorniRiscaldamento[6], 366);
 }
 
 TEST_F(ProvaImpostazioni, EveryKeyRoundTripsUnderBothLocalesAndAcrossThem)

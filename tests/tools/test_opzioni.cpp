@@ -168,13 +168,14 @@ TEST(Ripristina, DefaultsOnTheCopyTwiceAndWhatStays)
     const float coefficienti[] = {1.2f, 1.2f, 1.15f, 1.1f, 1.0f, 1.05f, 1.1f, 1.15f, 1.0f};
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(p.CoefficientiParametri[std::size_t(n)], coefficienti[n - 1]) << n;
-    for (int z = 1; z <= 6; ++z) {
+    for (int z = 1; z <= 5; ++z) {
         EXPECT_EQ(p.Periodi[std::size_t(z)].ore, 2 * z + 4) << z;
         EXPECT_EQ(p.Periodi[std::size_t(z)].inizio.year(), 2026) << z;
         EXPECT_EQ(p.Periodi[std::size_t(z)].fine.year(), 2027) << z;
     }
-    EXPECT_EQ(p.Periodi[6].inizio, QDate(2026, 10, 5));
-    EXPECT_EQ(p.Periodi[6].fine, QDate(2027, 4, 22));
+    // Zone F, "nessuna limitazione" (DPR 412/93 art. 9): the whole year.
+    EXPECT_EQ(p.Periodi[6].inizio, QDate(2026, 1, 1));
+    EXPECT_EQ(p.Periodi[6].fine, QDate(2026, 12, 31));
     // The legal U defaults, the glazing table too.
     EXPECT_FLOAT_EQ(c.U[0][2], 0.48f);
     EXPECT_FLOAT_EQ(c.U[3][1], 4.6f);

@@ -6,6 +6,7 @@
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
 #include "documents/immagini_documento.h"
+#include "engine/regole_legge.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "platform/superficie_disegno.h"
@@ -290,6 +291,9 @@ void ScriviRiquadroNote(ControlloTesto &ctl, StatoCertificato &s)
     const int id = s.NuovaTabella(ctl, 1, 1);
     QString testo = s.Convenzionale() ? QStringLiteral("NON RICHIESTE NELL'APE CONVENZIONALE")
                                       : DatiProgetto.datiApe.Note.trimmed();
+    // The province of Bolzano certifies by its own rules: the certifier's notes say whose these are.
+    if (const QString bz = AvvisoProvinciaBolzano(); !bz.isEmpty() && !s.Convenzionale())
+        testo = testo.isEmpty() ? bz : testo + QStringLiteral("\r\n") + bz;
     if (testo.isEmpty())
         testo = QStringLiteral("\r\n").repeated(7);
     ScriviCella(ctl, id, 1, 1, testo, {QStringLiteral("Arial"), 0, -1, Nero, 10});

@@ -3,6 +3,8 @@
 
 #include "documents/celle.h"
 #include "documents/documento.h"
+#include "engine/regole_legge.h"
+#include "model/progetto.h"
 #include "model/verifica_termoigrometrica.h"
 #include "platform/controllo_testo.h"
 
@@ -58,6 +60,12 @@ void ScriviSezioniConclusive(const StatoRelazione &r)
     r.Blocco(QStringLiteral("Nei casi in cui la normativa vigente consente di derogare ad obblighi generalmente validi, in "
                             "questa sezione vanno adeguatamente illustrati i motivi che giustificano la deroga nel caso "
                             "specifico. "));
+    // A listed building's renewable obligation yields only on the designer's statement, given here.
+    if (DatiProgetto.edificio_vincolato == 1 && r.schema == 1)
+        r.Blocco(QStringLiteral("Edificio vincolato ai sensi del D.Lgs. 42/2004 (Parte II, art. 136 c. 1 lettere b e c): ") +
+                 QStringLiteral("illustrare l'incompatibilità degli obblighi di integrazione delle fonti rinnovabili con "
+                                "il carattere o l'aspetto dell'edificio (") +
+                 ArticoloDerogaVincolo(DataRegoleLegge().data) + QStringLiteral("): ______________________________"));
 
     r.Titolo(QStringLiteral("8. DOCUMENTAZIONE ALLEGATA (obbligatoria)"));
     const QStringList allegati{
@@ -96,7 +104,7 @@ void ScriviSezioniConclusive(const StatoRelazione &r)
     // The renewables obligation is a requirement of the new buildings' schema only.
     const QString b = r.schema == 1 ? DichiarazioneRinnovabili(r) : QString();
     Tabella(ctl, IdDichiarazione, {QStringLiteral("a)"), QStringLiteral("b)"), QStringLiteral("c)")},
-            {r.Regionale(PassaggioRegionale::DichiarazioneA), b,
+            {DichiarazioneRispondenza(r), b,
              QStringLiteral("i dati e le informazioni contenuti nella relazione tecnica sono conformi a quanto contenuto "
                             "o desumibile dagli elaborati progettuali.")});
     Larghezze(ctl, IdDichiarazione, larghezza);

@@ -553,7 +553,7 @@ void ScriviSezioneRisultati(const StatoRelazione &r)
     if (r.calcoloNonValido)
         T(r, QStringLiteral("Attenzione! Calcolo non effettuato. Controllare la sezione note.") + DueRighe);
     T(r, TestoDataVerifiche() + DueRighe);
-    if (const QString avviso = AvvisoDM28102025(); !avviso.isEmpty())
+    for (const QString &avviso : AvvisiVerifiche())
         r.Blocco(avviso, StatoRelazione::DueRighe, true);
     // The declaration stands only where the building meets the decree's definition; the project holds
     // no declaration of its own to set against it (its certificate flag is the public-building one).

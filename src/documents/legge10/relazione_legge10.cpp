@@ -174,12 +174,8 @@ void ObblighiRinnovabiliDelTitolo(const StatoRelazione &r)
     r.Blocco(QStringLiteral("Obblighi alla data ") + DataRegoleLegge().data.toString(QStringLiteral("dd/MM/yyyy")) +
              QStringLiteral(": ") +
              (o.decreto.isEmpty() ? QStringLiteral("nessun obbligo di integrazione delle fonti rinnovabili") : o.decreto));
-    if (DatiProgetto.centro_storico == 1 && !o.decreto.isEmpty())
-        r.Blocco(o.dimezzate_centro_storico
-                     ? QStringLiteral("Edificio in zona A (DM 1444/1968): quote percentuali ridotte del 50% "
-                                      "(D.Lgs. 28/2011 art. 11 c. 1); la potenza elettrica non è ridotta")
-                     : QStringLiteral("Edificio in zona A (DM 1444/1968): quote percentuali non ridotte per la data "
-                                      "(la riduzione del 50% è del D.Lgs. 28/2011 art. 11 c. 1)"));
+    if (const QString storico = TestoCentroStorico(o); !storico.isEmpty())
+        r.Blocco(storico);
     const auto limite = [](float v, const char *modello) { return v > 0 ? N(v, modello) : QStringLiteral("-"); };
     const auto quota = [&](const QString &etichetta, QuotaRinnovabile q, float raggiunta, float richiesta, C controllo) {
         r.Blocco(etichetta + N(raggiunta * 100, "##0.00") + QStringLiteral(" - valore minimo (%): ") +
@@ -223,6 +219,46 @@ QString TitoloFontiRinnovabili(const StatoRelazione &r)
            disposizione + QLatin1Char('.');
 }
 
+namespace {
+
+// Emilia-Romagna's acts by the title's date: DAL 156/2008 (its renewables by DGR 1366/2011) before
+// 1/10/2015, DGR 967/2015 from then, as DGR 1261/2022 amended it from 28/7/2022.
+QString AttiEmiliaRomagna(const QDate &data)
+{
+    if (RegimeDPR59(data))
+        return QStringLiteral("della deliberazione dell'Assemblea legislativa regionale n. 156/2008, come modificata dalla "
+                              "DGR n. 1366/2011");
+    if (data >= QDate(2022, 7, 28))
+        return QStringLiteral("della DGR n. 967/2015, come modificata dalla DGR n. 1261/2022");
+    return QStringLiteral("della DGR n. 967/2015");
+}
+
+} // namespace
+
+QString DichiarazioneRispondenza(const StatoRelazione &r)
+{
+    const QDate data = DataRegoleLegge().data;
+    const QString progetto = QStringLiteral("il progetto relativo alle opere di cui sopra è rispondente alle prescrizioni ");
+    // The act in force where the building stands at the title's date: the province of Bolzano's own;
+    // before 1/10/2015 DPR 59/2009 (in Lombardia DGR VIII/8745/2008); Emilia-Romagna's DGR.
+    if (ProvinciaBolzano())
+        return progetto + QStringLiteral("contenute nel decreto del Presidente della Provincia autonoma di Bolzano 20 "
+                                         "aprile 2020, n. 16;");
+    if (RegimeDPR59(data)) {
+        if (r.regione == RegioneRelazione::Lombardia)
+            return progetto + QStringLiteral("contenute nella DGR VIII/8745/2008 e successive modifiche;");
+        if (r.regione == RegioneRelazione::EmiliaRomagna)
+            return progetto + QStringLiteral("contenute nel decreto legislativo 192/2005 e nell'atto di indirizzo ") +
+                   AttiEmiliaRomagna(data) + QLatin1Char(';');
+        return progetto + QStringLiteral("contenute nel decreto legislativo 192/2005 e nel decreto del Presidente della "
+                                         "Repubblica 2 aprile 2009, n. 59;");
+    }
+    if (r.regione == RegioneRelazione::EmiliaRomagna)
+        return progetto + QStringLiteral("dell'atto di coordinamento tecnico regionale ") + AttiEmiliaRomagna(data) +
+               QLatin1Char(';');
+    return r.Regionale(PassaggioRegionale::DichiarazioneA);
+}
+
 QString DichiarazioneRinnovabili(const StatoRelazione &r)
 {
     const QString progetto = QStringLiteral("il progetto relativo alle opere di cui sopra ");
@@ -234,11 +270,25 @@ QString DichiarazioneRinnovabili(const StatoRelazione &r)
     if (esito == EsitoRinnovabili::NessunObbligo)
         return progetto + QStringLiteral("non è soggetto agli obblighi di integrazione delle fonti rinnovabili alla data "
                                          "di richiesta del titolo edilizio;");
+    const QDate data = DataRegoleLegge().data;
+    if (ProvinciaBolzano())
+        return QStringLiteral("il rispetto degli obblighi di integrazione delle fonti rinnovabili è da verificare secondo "
+                              "le norme della Provincia autonoma di Bolzano (DPP 20 aprile 2020, n. 16): le verifiche "
+                              "della presente relazione sono quelle nazionali, fornite a solo titolo di riferimento;");
+    // Emilia-Romagna's shares where they are the ones asked (the region's above the national ones).
+    const bool regionaliER = r.regione == RegioneRelazione::EmiliaRomagna &&
+                             ObblighiRinnovabiliProgetto(1).decreto.contains(QStringLiteral("Emilia-Romagna"));
     const QString disposizione =
         r.regione == RegioneRelazione::Lombardia
             ? QStringLiteral("secondo i principi minimi contenuti nel decreto attuativo della DGR 3868 del 17.7.2015")
-            : QStringLiteral("secondo i principi minimi e le decorrenze di cui ") +
-                  DisposizioneRinnovabili(DataRegoleLegge().data);
+        : regionaliER ? QStringLiteral("secondo i requisiti minimi e le decorrenze ") + AttiEmiliaRomagna(data)
+                      : QStringLiteral("secondo i principi minimi e le decorrenze di cui ") + DisposizioneRinnovabili(data);
+    if (esito == EsitoRinnovabili::DerogatiVincolo)
+        return progetto + QStringLiteral("è soggetto agli obblighi di integrazione delle fonti rinnovabili ") + disposizione +
+               QStringLiteral(": trattandosi di edificio vincolato ai sensi del D.Lgs. 42/2004, gli obblighi non "
+                              "soddisfatti non si applicano per l'incompatibilità con il carattere o l'aspetto "
+                              "dell'edificio illustrata dal progettista nella sezione 7 (") +
+               ArticoloDerogaVincolo(data) + QStringLiteral(");");
     if (esito == EsitoRinnovabili::Rispettati)
         return progetto + QStringLiteral("rispetta ") + obblighi + QLatin1Char(' ') + disposizione + QLatin1Char(';');
     return progetto + QStringLiteral("non rispetta ") + obblighi + QLatin1Char(' ') + disposizione +
@@ -308,17 +358,44 @@ void ParteSchema2(const StatoRelazione &r)
 
 } // namespace
 
-int SchemaRelazione(int ambito2015, float potenzaGeneratore)
+int SchemaRelazione(int ambito2015, float potenzaGeneratore, bool cambioTipoOCombustibile)
 {
     // D.Lgs. 192/2005 art. 8 c. 1 (as L. 90/2013 replaced it): the report "non [è] dovut[a] in caso di
     // sostituzione del generatore di calore dell'impianto di climatizzazione avente potenza inferiore
     // alla soglia" of DM 37/2008 art. 5 c. 2, 50 kW; at that power and above it is, as a
-    // requalification of the plant.
+    // requalification of the plant. Below it the obligations stay where the fuel or the kind of
+    // generator changes (DM 26/06/2015 All. 1 § 2.2): the requalification's report then too.
     constexpr float SogliaSostituzione = 50;
     if (ambito2015 == 9)
-        return potenzaGeneratore >= SogliaSostituzione ? 2 : 0;
+        return potenzaGeneratore >= SogliaSostituzione || cambioTipoOCombustibile ? 2 : 0;
     static constexpr int schemi[] = {1, 0, 0, 1, 1, 1, 2, 2, 0, 0, 2, 2};
     return ambito2015 >= 0 && ambito2015 < 12 ? schemi[ambito2015] : 0;
+}
+
+bool CambioTipoOCombustibileGeneratore()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    // The project's generator is the one replaced: combustion ("C", with its fuel) or heat pump ("P").
+    const QString tipo = d.tipog.trimmed();
+    const bool combustione = tipo == QLatin1String("C"), pompa = tipo == QLatin1String("P");
+    if (!combustione && !pompa)
+        return false;
+    const auto cambia = [&](bool nuovoPompa, int nuovoCombustibile) {
+        return nuovoPompa != pompa || (combustione && nuovoCombustibile != d.TipoCombustibile);
+    };
+    // The replacement generator of the scenario, where one is described.
+    const DatiMiglioramenti &m = d.miglioramenti;
+    const QString nuovo = m.tipog.trimmed();
+    if ((nuovo == QLatin1String("C") || nuovo == QLatin1String("P")) &&
+        cambia(nuovo == QLatin1String("P"), m.generatoreCombustione.TipoCombustibile))
+        return true;
+    // The interventions' new generators (0 combustion, 1 heat pump).
+    for (int k = 1; k <= NumeroInterventiApe; ++k) {
+        const GeneratoreArchivio &g = d.datiApe.GeneratoreNew_[std::size_t(k)];
+        if (g.id != 0 && cambia(g.tipo == 1, g.TipoCombustibile))
+            return true;
+    }
+    return false;
 }
 
 float PotenzaGeneratoreRelazione()
@@ -359,6 +436,8 @@ QString StatoRelazione::Verdetto(ControlloLegge controllo, bool verifica) const
 {
     if (!ControlloDovuto(DatiProgetto.ambito2015, controllo))
         return TestoControlloNonDovuto(controllo);
+    if (!verifica && !calcoloNonValido && DerogaEdificioVincolato(controllo))
+        return TestoDerogaVincolo();
     return Verdetto(verifica);
 }
 
@@ -449,7 +528,7 @@ void ScriviSezioneDatiEdificio(const StatoRelazione &r)
 void GeneraRelazioneTecnicaLegge10(ControlloTesto &ctl)
 {
     StatoRelazione r{ctl};
-    r.schema = SchemaRelazione(DatiProgetto.ambito2015, PotenzaGeneratoreRelazione());
+    r.schema = SchemaRelazione(DatiProgetto.ambito2015, PotenzaGeneratoreRelazione(), CambioTipoOCombustibileGeneratore());
     r.regione = RegioneDaNome(ambienteCalcolo().LeggiRegioneProvincia(DatiProgetto.DatiClimatici.provincia));
     r.calcoloNonValido = CalcoloNonValido != 0;
 

@@ -11,8 +11,12 @@ class ControlloTesto;
 
 // 0 no report, 1 new buildings and first-level renovations, 2 requalification and second-level ones.
 // A generator replaced alone (kind 9) needs the report from the threshold of D.Lgs. 192/2005 art. 8
-// c. 1 on (`potenzaGeneratore`, kW, at or above 50): then the requalification's.
-int SchemaRelazione(int ambito2015, float potenzaGeneratore = 0);
+// c. 1 on (`potenzaGeneratore`, kW, at or above 50), or below it where the kind of generator or the fuel
+// changes (`cambioTipoOCombustibile`): then the requalification's.
+int SchemaRelazione(int ambito2015, float potenzaGeneratore = 0, bool cambioTipoOCombustibile = false);
+// The project's generator (the one replaced) against its replacements, the scenario's and the
+// interventions' new generators: another kind (combustion, heat pump) or, for a boiler, another fuel.
+bool CambioTipoOCombustibileGeneratore();
 // The power of the project's generator the threshold is read on: a combustion generator's nominal
 // furnace power (its useful power where none is given), a heat pump's heating power; the larger of
 // the two for a pair.
@@ -72,6 +76,8 @@ QString ElencoSistemiEmissione();
 // force at the title's date, and what the verdicts say (met, not met, none asked).
 QString TitoloFontiRinnovabili(const StatoRelazione &r);
 QString DichiarazioneRinnovabili(const StatoRelazione &r);
+// Declaration a) of section 9: the act in force at the title's date where the building stands.
+QString DichiarazioneRispondenza(const StatoRelazione &r);
 
 void ScriviSezioneDatiEdificio(const StatoRelazione &r);    // 4
 void ScriviSezioneImpianti(const StatoRelazione &r);        // 5

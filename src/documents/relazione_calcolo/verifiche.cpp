@@ -317,6 +317,8 @@ QString Verdetto(const RigaVerdetto &r, int ambito)
         return TestoControlloNonDovuto(r.controllo);
     if (r.calcolabile && !r.calcolabile())
         return QStringLiteral("NON CALCOLABILE");
+    if (!verifica && DerogaEdificioVincolato(r.controllo))
+        return TestoDerogaVincolo();
     return verifica ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA");
 }
 
@@ -324,8 +326,7 @@ QString Verdetto(const RigaVerdetto &r, int ambito)
 void ScriviDataVerifiche(ControlloTesto &ctl)
 {
     ctl.InserisciTesto(TestoDataVerifiche() + CRLF);
-    const QString avviso = AvvisoDM28102025();
-    if (!avviso.isEmpty()) {
+    for (const QString &avviso : AvvisiVerifiche()) {
         ctl.SetGrassetto(true);
         ctl.InserisciTesto(avviso + CRLF);
         ctl.SetGrassetto(false);

@@ -309,6 +309,7 @@ constexpr SpuntaPagina EdificioPubblico[] = {
     Spunta("CheckEdificioPubblico", "EdificioPubblico", "Edificio pubblico"),
     Spunta("CheckInvolucroRistrutturato", "involucro_ristrutturato", "Ristrutturazione integrale dell'involucro edilizio"),
     Spunta("CheckCentroStorico", "centro_storico", "Edificio in centro storico (zona A del DM 1444/1968)"),
+    Spunta("CheckEdificioVincolato", "edificio_vincolato", "Edificio vincolato (D.Lgs. 42/2004, Parte II e art. 136 c. 1 b-c)"),
 };
 
 constexpr SpuntaPagina SpunteApe[] = {

@@ -104,10 +104,11 @@ void FrameVerifiche::DisponiScala()
     griglia_->setGeometry(0, 0, width(), Px(4800));
     const int altezzaGriglia = 4800;
     // Under the grid, the date and decrees the verdicts applied, with the notice in red where one stands.
-    const QString avviso = AvvisoDM28102025();
+    const QStringList avvisi = AvvisiVerifiche();
+    const QString avviso = avvisi.join(QLatin1Char(' '));
     QString regole = TestoDataVerifiche().toHtmlEscaped();
-    if (!avviso.isEmpty())
-        regole += QStringLiteral("<br><span style=\"color:#c00000; font-weight:bold\">") + avviso.toHtmlEscaped() +
+    for (const QString &a : avvisi)
+        regole += QStringLiteral("<br><span style=\"color:#c00000; font-weight:bold\">") + a.toHtmlEscaped() +
                   QStringLiteral("</span>");
     labelRegole_->setTextFormat(Qt::RichText);
     labelRegole_->setText(regole);

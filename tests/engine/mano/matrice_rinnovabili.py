@@ -13,7 +13,11 @@ routes. Written from the sources below before the program's tables were read.
          operepubbliche.blogspot.com 2012/06); the power is no percentage and stays.
   [R199] D.Lgs. 199/2021 All. III from 13/6/2022: 60 % / 60 %, public 65 % / 65 %; P = 0.05 S new,
          0.025 S existing, public +10 %. Its art. 26 c. 1-5 (Gazzetta Ufficiale text) halve nothing in
-         the zones A: no halving taken from this date.
+         the zones A, and art. 26 replaces art. 11 of D.Lgs. 28/2011: no halving from this date, a
+         Lombardy first-level renovation bound by the region included.
+  [P6]   D.Lgs. 28/2011 All. 3 § 6 raises "gli obblighi" that bind the building: the region's where
+         it asks more, so the region's share is raised (Lombardia's 50 % of the total of a public new
+         building of 2016-2017 becomes 55 %, as a public first-level renovation's).
   [L16]  Lombardia, DGR X/3868/2015 from 1/1/2016: new buildings and first-level renovations meet the
          nearly-zero-energy requirements, so All. 3 § 1 c): 50 % / 50 % ("gli obblighi relativi alle
          quote ... già attivi in Lombardia dal gennaio 2016 per edifici nuovi e ristrutturati",
@@ -55,10 +59,10 @@ def obblighi(data, lavori, rilevante, pubblico, lombardia, zona_a, S):
         tot = 0.20 if t <= 20131231 else 0.35 if t <= 20171231 else 0.50
         K = 80 if t <= 20131231 else 65 if t <= 20161231 else 50
         P = S / K
-        if pubblico:
-            acs, tot = acs * 1.1, tot * 1.1
         if lombardia and t >= 20160101 and lavori != 'secondo':
             acs, tot = max(acs, 0.50), max(tot, 0.50)
+        if pubblico:
+            acs, tot = acs * 1.1, tot * 1.1
         if lombardia:
             P = max(P, S / 50)
     else:
@@ -68,7 +72,7 @@ def obblighi(data, lavori, rilevante, pubblico, lombardia, zona_a, S):
             P = max(P, S / 50)
     if pubblico:
         P *= 1.1
-    if zona_a and (d28 or primo_lomb):
+    if zona_a and d28:
         acs, tot = acs / 2, tot / 2
     return acs, tot, P
 
@@ -82,7 +86,12 @@ CASI = [
     ('01/01/2021', 'primo', False, True, True, False, 96),     # public: 55 / 55, 2.112 kW
     ('01/01/2021', 'primo', False, False, True, True, 96),     # historic centre: 25 / 25, 1.92 kW
     ('10/10/2024', 'primo', False, False, True, False, 96),    # the region's binding goes on
-    ('10/10/2024', 'primo', False, False, True, True, 96),
+    ('10/10/2024', 'primo', False, False, True, True, 96),       # zone A after 13/6/2022: 50 / 50
+    ('13/06/2022', 'primo', False, False, True, True, 96),
+    ('12/06/2022', 'primo', False, False, True, True, 96),       # the day before: 25 / 25
+    ('10/10/2024', 'primo', False, True, True, True, 96),        # public: 55 / 55, 2.112 kW
+    ('01/01/2016', 'nuovo', False, True, True, False, 100),      # [P6] public new: 55 / 55
+    ('15/06/2017', 'nuovo', False, True, True, False, 100),
     ('15/06/2017', 'secondo', True, False, True, False, 677.5),  # 1,200 m2 envelope: 35 %, 13.55 kW
     ('15/06/2017', 'primo', True, False, True, False, 677.5),    # first level: 50 %
     ('15/06/2017', 'nuovo', False, False, True, False, 677.5),   # new: 50 %

@@ -60,7 +60,9 @@ def limiti(data, zona, lombardia):
 # applicate dunque le disposizioni nazionali di cui al decreto legge 244/2016"); DGR 1261/2022 from
 # 28/7/2022: 60 % / 60 % to 31/12/2023, 70 % / 70 % from 1/1/2024 (an 80 % step follows, its date not
 # had). A region's figure is the floor of the national one, public building or not: the higher of the
-# two, nothing extrapolated.
+# two, nothing extrapolated. Under D.Lgs. 28/2011 All. 3 § 6 raises "gli obblighi" that bind the
+# building, the region's where higher: the higher of the two, then + 10 % for a public building; under
+# D.Lgs. 199/2021 the public buildings' own 65 % against the region's share for every building.
 # [T1] Provincia autonoma di Trento, building regulation in force from 1/10/2022: "per gli interventi di
 # nuova costruzione ... una percentuale minima che si alza dal 50% al 65%" of the heat needs' renewable
 # cover (the province's press release, agenziagiornalisticaopinione.it, labusa.info), read as the total's;
@@ -77,17 +79,17 @@ def quote(data, nuovo, pubblico, regione):
     t = ymd(data)
     if t < 20120531 or not nuovo:
         return 0, 0
-    if t >= 20220613:
+    d199 = t >= 20220613
+    if d199:
         acs = tot = 0.60
-        acs, tot = (acs + 0.05, tot + 0.05) if pubblico else (acs, tot)
     else:
         acs = 0.5
         tot = 0.2 if t <= 20131231 else 0.35 if t <= 20171231 else 0.5
-        f = 1.1 if pubblico else 1
-        acs, tot = acs * f, tot * f
     for dal, al, a, b in REGIONALI.get(regione, []):
         if dal <= t <= al:
             acs, tot = max(acs, a), max(tot, b)
+    if pubblico:
+        acs, tot = (max(acs, 0.65), max(tot, 0.65)) if d199 else (acs * 1.1, tot * 1.1)
     return acs, tot
 
 
