@@ -160,7 +160,7 @@ void AltreCelle(Estrazione &e, ProgettoGenerato &g)
             d.biomasse.zone_servite += QStringLiteral("%1").arg(z, 3);
     };
     const float potenza = std::max(8.0f, float(std::nearbyint(d.area_pavi * 0.1f)));
-    if (g.generatore == 0 && e.Moneta(0.25)) {
+    if (g.generatore == 0 && e.Moneta(0.5)) {
         g.pelletPrincipale = true;
         d.tipog = QStringLiteral("B");
         d.TipoCombustibile = 9;
@@ -181,7 +181,7 @@ void AltreCelle(Estrazione &e, ProgettoGenerato &g)
     d.centro_storico = g.centroStorico ? 1 : 0;
     if (g.reteAnalitica)
         for (int z = 1; z <= g.zone; ++z)
-            if (e.Moneta(0.25)) {
+            if (e.Moneta(0.5)) {
                 // Its water at the table's mean for the kind of terminals (the curve needs the power).
                 Tubazione &t = elementi_rete[std::size_t(z)];
                 t.temp_fluido_potenza_nominale_terminali = 0;
