@@ -163,8 +163,6 @@ void AltreCelle(Estrazione &e, ProgettoGenerato &g)
     if (g.generatore == 0 && e.Moneta(0.5)) {
         g.pelletPrincipale = true;
         d.tipog = QStringLiteral("B");
-        d.TipoCombustibile = 9;
-        ImpostaDatiCombustibile(9);
         pellet(potenza);
     } else if (g.generatore <= 3 && e.Moneta(0.25)) {
         // Beside a boiler, its back-up's slot; beside a heat pump, the heat pump and its boiler.

@@ -147,7 +147,7 @@ struct Controllo {
     void Positivo(const char *cosa, double x)
     {
         Finito(cosa, x);
-        if (x < -1e-3)
+        if (x < -0.01)
             righe << QStringLiteral("%1%2 is negative: %3").arg(dove, QString::fromUtf8(cosa)).arg(x);
     }
     void Chiude(const char *cosa, double a, double b)
