@@ -576,6 +576,9 @@ void CatenaImpianto()
     CalcolaRegolazione();
     CalcolaCatenaRiscaldamento();
     CalcolaDistribuzione();
+    // The heat that enters each zone's distribution at this pass's network efficiencies (a pipe by pipe
+    // network gives them only now), as the generators are asked it.
+    CalcolaCatenaRiscaldamento();
     AzzeraArrayGenerazione();
     Q_l_gn_mese = {};
     Q_l_gn_anno = 0;

@@ -9,9 +9,17 @@
 
 namespace impianto {
 
-std::vector<int> ZoneServite(const QString &elenco)
+QString ElencoZoneAllineato(const QString &elenco)
+{
+    // The project file keeps its texts trimmed: "  1  2" comes back as "1  2", its fields still
+    // aligned on the right.
+    return QString((3 - elenco.size() % 3) % 3, QLatin1Char(' ')) + elenco;
+}
+
+std::vector<int> ZoneServite(const QString &testo)
 {
     std::vector<int> zone;
+    const QString elenco = ElencoZoneAllineato(testo);
     for (qsizetype i = 0; i + 3 <= elenco.size(); i += 3) {
         bool ok = false;
         const int z = elenco.mid(i, 3).trimmed().toInt(&ok);

@@ -6,6 +6,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/freddo_pdc.h"
+#include "engine/impianto_comune.h"
 #include "engine/stato_servizi.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -77,8 +78,9 @@ namespace {
 // The zone numbers a duct's served zones name, three characters each.
 template <class F> void PerZonaServita(const Condotta &c, F &&f)
 {
-    for (qsizetype p = 0; p + 3 <= c.zone_servite.size(); p += 3) {
-        const int n = QStringView(c.zone_servite).mid(p, 3).trimmed().toInt();
+    const QString elenco = impianto::ElencoZoneAllineato(c.zone_servite);
+    for (qsizetype p = 0; p + 3 <= elenco.size(); p += 3) {
+        const int n = QStringView(elenco).mid(p, 3).trimmed().toInt();
         if (n >= 1 && n <= MaxZoneTermiche)
             f(n);
     }

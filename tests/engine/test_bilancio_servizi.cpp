@@ -2295,3 +2295,32 @@ TEST(BilancioServiziCasi, APelletBoilerBesideTheMainOneHoldsItsOwnEfficiency)
         EXPECT_NEAR(BilancioAnno(ServizioBilancio::Riscaldamento).generatori[std::size_t(ruolo)].rendimento_generazione, 0.80, 1e-4);
     }
 }
+
+// A main pellet boiler on a network described pipe by pipe, the zone's own 60 m pipe outdoors
+// (0.3 W/mK) at the 52 degC UNI/TS 11300-2 gives high-temperature radiators: the boiler gives the
+// emitters' input and the pipe's loss once, 0.3 x 60 x (52 - 0.4) W x 744 h = 691.0 kWh, 2,487.6 MJ
+// in January, less what its pump gives back to the water. Before, it was asked the zone's heat at the efficiency the network had before its pipes
+// were computed, and the pipe's loss again beside it.
+TEST(BilancioServiziCasi, APelletBoilerOnAPipeNetworkSuppliesThePipesLossOnce)
+{
+    AmbienteProva ambiente;
+    CostruisciProgettoProva(ambiente, [](AmbienteProva &a) {
+        CasaCaldaia(a);
+        BiomassaPrincipale(15);
+        TuboRegimeFisso(0, 1);
+        elementi_rete[1].posizione_tubazione = 5;   // outdoors: none of its loss recovered
+    });
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    const double perdita = 0.3 * 60 * (52 - 0.4) * 744 * 3.6 / 1000;
+    EXPECT_NEAR(perdita, 2487.6, 0.1);
+    const BilancioServizioMese &b = BilancioMese(ServizioBilancio::Riscaldamento, 1);
+    const SottosistemaBilancio &rete = b.Sottosistema(bilancio::Sottosistema::Distribuzione);
+    const double emettitori = b.Sottosistema(bilancio::Sottosistema::Regolazione).ingresso;
+    ASSERT_GT(emettitori, 1000);
+    EXPECT_NEAR(rete.perdite, perdita, 1);
+    // Less what the circulation pump gives back to the water.
+    const double atteso = emettitori + perdita - rete.recuperato;
+    EXPECT_NEAR(b.generatori[bilancio::Principale].calore, atteso, 1);
+    EXPECT_NEAR(Q_gn_out_bio[1], atteso, 1);
+}

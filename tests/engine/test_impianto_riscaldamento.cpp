@@ -1835,3 +1835,23 @@ TEST(Generazione, AuxiliariesAboveFullLoadDrawTheirFullLoadPower)
 }
 
 } // namespace
+
+// ---- Served zones --------------------------------------------------------------------------------
+
+// A list of served zones, three places a zone, as the plant pages write it and as the project file
+// gives it back with its leading blanks trimmed: the same zones either way.
+TEST(ZoneServite, ThreePlacesAZoneWrittenOrTrimmedByTheFile)
+{
+    Impianto im;
+    for (int k = 0; k < 11; ++k)
+        im.p.Zona(50, 135);   // zones 2..12 in use
+    const struct {
+        const char *elenco;
+        std::vector<int> zone;
+    } casi[] = {
+        {"001002", {1, 2}}, {"  1  2", {1, 2}}, {"1  2", {1, 2}}, {"  1 12", {1, 12}}, {"1 12", {1, 12}},
+        {" 12  1", {12, 1}}, {"12  1", {12, 1}}, {"2", {2}}, {"", {}}, {"  1  1", {1}}, {" 99", {}},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(impianto::ZoneServite(QString::fromLatin1(c.elenco)), c.zone) << '"' << c.elenco << '"';
+}

@@ -61,6 +61,9 @@ const Localita Localita_[] = {
     {"AOSTA", "AO", "Valle d'Aosta", "E", 2850, 183, {-0.3f, 2.4f, 7.3f, 11.0f, 15.0f, 18.8f, 21.0f, 20.3f, 16.6f, 11.2f, 5.1f, 0.8f}},
     {"VENEZIA", "VE", "Veneto", "E", 2345, 183, {2.6f, 4.6f, 8.5f, 12.6f, 17.4f, 21.4f, 23.7f, 23.2f, 19.5f, 14.3f, 8.7f, 4.0f}},
     {"NAPOLI", "NA", "Campania", "C", 1034, 137, {9.6f, 10.3f, 12.3f, 15.1f, 19.1f, 23.1f, 25.7f, 25.8f, 22.9f, 18.9f, 14.4f, 11.0f}},
+    // Zone F (DPR 412/1993's 4,210 degree days at 1,098 m; no legal period, the whole year): BOLZANO's means
+    // lowered by the mean lapse rate, 0.6 K per 100 m, over the 836 m between them (5.0 K).
+    {"BRENNERO", "BZ", "Trentino Alto Adige", "F", 4210, 365, {-5.4f, -2.4f, 2.7f, 6.9f, 11.2f, 14.8f, 16.9f, 16.1f, 12.5f, 6.9f, 0.5f, -4.1f}},
 };
 
 // The archive's three towns and the ones added here.
@@ -130,6 +133,61 @@ int TipoFinestra(CostruttoreProgetto &c, Estrazione &e)
     s.tipo_vetrata = 0;
     CalcolaTrasmittanzaSerramento(n);
     return n;
+}
+
+// The cells drawn after all the others, so that every earlier draw stays each seed's: a boiler on LPG or
+// gas oil, a pellet boiler as the main generator or beside a boiler or a heat pump, a site in zone F, a
+// building in a historic centre, a zone's circuit whose terminals' power is left blank (its water
+// temperature from the kind of its terminals).
+void AltreCelle(Estrazione &e, ProgettoGenerato &g)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    const bool caldaia = g.generatore <= 2 || g.generatore == 5;
+    // 0 natural gas, 1 LPG, 2 gas oil.
+    g.combustibile = caldaia ? e.Intero(0, 2) : 0;
+    if (g.combustibile != 0) {
+        d.TipoCombustibile = g.combustibile;
+        ImpostaDatiCombustibile(g.combustibile);
+        ImpostaFattoriCombustibile(g.combustibile);
+    }
+    // An automatic pellet boiler with an inertial store, serving every zone.
+    const auto pellet = [&](float potenza) {
+        d.rinnovabili_biomasse = 1;
+        d.biomasse.tipologia_generatore = 5;
+        d.biomasse.rendimento_dichiarato = e.Valore(0.78, 0.9);
+        d.biomasse.serbatoio_inerziale = 1;
+        d.biomasse.potenza_utile_nominale = potenza;
+        d.biomasse.zone_servite.clear();
+        for (int z = 1; z <= g.zone; ++z)
+            d.biomasse.zone_servite += QStringLiteral("%1").arg(z, 3);
+    };
+    const float potenza = std::max(8.0f, float(std::nearbyint(d.area_pavi * 0.1f)));
+    if (g.generatore == 0 && e.Moneta(0.5)) {
+        g.pelletPrincipale = true;
+        d.tipog = QStringLiteral("B");
+        pellet(potenza);
+    } else if (g.generatore <= 3 && e.Moneta(0.25)) {
+        // Beside a boiler, its back-up's slot; beside a heat pump, the heat pump and its boiler.
+        g.generatoreAffiancato = true;
+        if (g.generatore == 3)
+            d.tipog = QStringLiteral("T");
+        pellet(float(std::nearbyint(potenza * e.Valore(0.3, 0.6))));
+    }
+    if (e.Moneta(0.15)) {
+        g.comune = QStringLiteral("BRENNERO");
+        LeggiDatiClimaticiComune(d.DatiClimatici, g.comune);
+    }
+    g.centroStorico = e.Moneta(0.15);
+    d.centro_storico = g.centroStorico ? 1 : 0;
+    if (g.reteAnalitica)
+        for (int z = 1; z <= g.zone; ++z)
+            if (e.Moneta(0.5)) {
+                // Its water at the table's mean for the kind of terminals (the curve needs the power).
+                Tubazione &t = elementi_rete[std::size_t(z)];
+                t.temp_fluido_potenza_nominale_terminali = 0;
+                t.temp_fluido_tipo = e.Intero(0, 4);
+                g.potenzaTerminaliVuota = true;
+            }
 }
 
 } // namespace
@@ -457,6 +515,7 @@ ProgettoGenerato GeneraProgetto(AmbienteProva &a, std::uint64_t seme, const Vinc
                 elementi_rete[std::size_t(z)].posizione_tubazione = 5;
                 g.circuitiEsterni = true;
             }
+    AltreCelle(e, g);
     CostruttoreProgetto::DerivaAreeSolariProgetto();
 
     static const char *const generatori[] = {"caldaia a rendimento dato", "caldaia descritta (metodo 1)", "caldaia descritta (metodo 2)",
@@ -482,5 +541,15 @@ ProgettoGenerato GeneraProgetto(AmbienteProva &a, std::uint64_t seme, const Vinc
         g.descrizione += QStringLiteral(", ACS della norma per abitazione");
     if (g.circuitiEsterni)
         g.descrizione += QStringLiteral(", circuiti di zona all'esterno");
+    if (g.combustibile == 1 || g.combustibile == 2)
+        g.descrizione += g.combustibile == 1 ? QStringLiteral(", GPL") : QStringLiteral(", gasolio");
+    if (g.pelletPrincipale)
+        g.descrizione += QStringLiteral(", caldaia a pellet principale");
+    if (g.generatoreAffiancato)
+        g.descrizione += QStringLiteral(", caldaia a pellet affiancata");
+    if (g.centroStorico)
+        g.descrizione += QStringLiteral(", centro storico");
+    if (g.potenzaTerminaliVuota)
+        g.descrizione += QStringLiteral(", potenza dei terminali non data");
     return g;
 }

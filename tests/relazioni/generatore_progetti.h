@@ -34,6 +34,10 @@ struct ProgettoGenerato {
     bool solare = false, fotovoltaico = false, ventilazione = false, raffrescamento = false;
     // The daily hot-water volume left to the standard's for the dwellings; some zones' circuits outdoors.
     bool acquaCaldaDallaNorma = false, circuitiEsterni = false;
+    // Drawn after the rest: the boilers' fuel (0 natural gas, 1 LPG, 2 gas oil), a pellet boiler as the
+    // main generator or beside the main one, a historic centre, a circuit's terminals' power left blank.
+    int combustibile = 0;
+    bool pelletPrincipale = false, generatoreAffiancato = false, centroStorico = false, potenzaTerminaliVuota = false;
     QString comune;
     // The library's slots: walls, roof, floor, the two windows.
     int muro = 0, tetto = 0, pavimento = 0;

@@ -67,6 +67,13 @@ int DividiStruttureZona(int z, bool nuovaZona)
             *v /= 2;
         ZoneTermiche[std::size_t(n)] = a;
         SelezioniZoneTermiche[std::size_t(n)] = SelezioniZoneTermiche[std::size_t(z)];
+        // A generator serving the zone serves both halves (its list of zones, three places each).
+        QString &servite = DatiProgetto.biomasse.zone_servite;
+        for (qsizetype k = 0; k + 3 <= servite.size(); k += 3)
+            if (QStringView(servite).mid(k, 3).trimmed().toInt() == z) {
+                servite += QStringLiteral("%1").arg(n, 3);
+                break;
+            }
     }
 
     // The structures and their bridges: half on each side.
