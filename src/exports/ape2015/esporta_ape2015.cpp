@@ -215,20 +215,17 @@ void ComeProfiloNazionale(pugi::xml_node ape, const ProfiloRegione &profilo)
         attestato.prepend_child("codiceISTATRegione")
             .text()
             .set(RicavaCodiceISTATRegione(DatiProgetto.DatiClimatici.regione).toUtf8().constData());
-    if (nazionale && nazionale->nomeGasolio != profilo.nomeGasolio) {
-        const QByteArray proprio = profilo.nomeGasolio.toUtf8(), suo = nazionale->nomeGasolio.toUtf8();
-        struct Rinomina : pugi::xml_tree_walker {
-            const char *da, *a;
-            bool for_each(pugi::xml_node &n) override
-            {
-                if (n.type() == pugi::node_element && std::strcmp(n.name(), da) == 0)
-                    n.set_name(a);
-                return true;
+    // A schema of one element for gas oil and fuel oil: the national schema has the two apart, gas oil
+    // first, fuel oil (0 kg, as the national writer puts it) after.
+    if (!profilo.nomeGasolio.isEmpty() && nazionale && nazionale->nomeGasolio != profilo.nomeGasolio) {
+        const QByteArray proprio = profilo.nomeGasolio.toUtf8();
+        for (pugi::xml_node p : ape.children("prestazioneImpianti"))
+            for (pugi::xml_node n = p.child(proprio.constData()); n; n = p.child(proprio.constData())) {
+                n.set_name("gasolio");
+                pugi::xml_node olio = p.insert_child_after("olioCombustibile", n);
+                olio.append_child("consumoAnnuo").text().set("0");
+                olio.append_child("consumoAnnuoUM").text().set("2");
             }
-        } rinomina;
-        rinomina.da = proprio.constData();
-        rinomina.a = suo.constData();
-        ape.traverse(rinomina);
     }
     if (nazionale && nazionale->dichiarazioneIndipendenza != profilo.dichiarazioneIndipendenza)
         if (pugi::xml_node d = ape.child("soggettoCertificatore").child("dichiarazioneIndipendenza"))
