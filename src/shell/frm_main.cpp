@@ -48,7 +48,9 @@
 #include <QMimeData>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStatusBar>
@@ -104,6 +106,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
     connect(findChild<QMenu *>(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this, [this] { mnuEdit_Click(); });
     connect(findChild<QMenu *>(QStringLiteral("mnuEditFile")), &QMenu::aboutToShow, this, [this] { mnuEditFile_Click(); });
     connect(findChild<QMenu *>(QStringLiteral("mnuStrato")), &QMenu::aboutToShow, this, [this] { mnuStrato_Click(); });
+    // The Window menu lists the open windows as it opens.
+    if (QMenu *finestre = findChild<QMenu *>(QStringLiteral("mnuWindow")))
+        connect(finestre, &QMenu::aboutToShow, this, [this, finestre] { ElencoFinestre(*finestre); });
     protocollo_ = std::make_unique<ProtocolloCaselle>(
         mdi_,
         [this](const CasellaTesto *casella) {
@@ -1043,4 +1048,34 @@ void frmMain::OffriCopiaRecupero()
     }
     QFile::remove(copia);
     RimuoviImpostazione(QStringLiteral("Settings"), ChiaveOrigineRecupero());
+}
+
+// One item a window, numbered, the active one ticked; choosing it brings the window forward.
+void frmMain::ElencoFinestre(QMenu &menu)
+{
+    for (QAction *a : menu.actions())
+        if (a->objectName().startsWith(QLatin1String("mnuWindowList")))
+            delete a;
+    const QList<QMdiSubWindow *> finestre = mdi_->subWindowList();
+    if (finestre.isEmpty())
+        return;
+    QAction *separatore = menu.addSeparator();
+    separatore->setObjectName(QStringLiteral("mnuWindowListSep"));
+    int n = 0;
+    for (QMdiSubWindow *s : finestre) {
+        ++n;
+        const QString titolo = s->windowTitle().isEmpty() && s->widget() ? s->widget()->windowTitle() : s->windowTitle();
+        QAction *a = menu.addAction((n <= 9 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n)) + titolo);
+        a->setObjectName(QStringLiteral("mnuWindowList%1").arg(n));
+        a->setCheckable(true);
+        a->setChecked(s == mdi_->activeSubWindow());
+        QPointer<QMdiSubWindow> finestra(s);
+        connect(a, &QAction::triggered, this, [this, finestra] {
+            if (!finestra)
+                return;
+            if (finestra->isMinimized())
+                finestra->showNormal();
+            mdi_->setActiveSubWindow(finestra);
+        });
+    }
 }

@@ -37,6 +37,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -202,6 +203,60 @@ TEST(AvvioProgramma, SenzaIlCarattereDelProgrammaPartEELoDice)
 
     EXPECT_TRUE(avviato);
     EXPECT_EQ(scritto, avviso);
+}
+
+// The project window closes with the results and the report windows open beside it: by its close
+// button and by Ctrl+F4, each time after the one save question of a changed project.
+TEST(AvvioProgramma, LaFinestraDelProgettoSiChiudeConRisultatiERelazioneAperti)
+{
+    CartellaProgramma cartella;
+    CasaConCaldaia();
+    const QString percorso = cartella.Percorso("casa.osv");
+    ASSERT_TRUE(ScriviFileProgetto(percorso, false));
+    CostruttoreProgetto vuoto;
+    auto f = ComponiProgramma();
+    std::optional<RegistroMessaggi> registro;
+    registro.emplace();
+    for (const bool tasti : {false, true}) {
+        SCOPED_TRACE(tasti ? "Ctrl+F4" : "close button");
+        ASSERT_TRUE(f->Avvia({percorso}));
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        f->Voce(QStringLiteral("menu_fabbisogno"))->trigger();
+        QApplication::processEvents();
+        f->Voce(QStringLiteral("mnuRelazioni"))->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow *s = nullptr;
+        for (QMdiSubWindow *x : f->mdiArea()->subWindowList())
+            if (auto *ff = dynamic_cast<FinestraFiglia *>(x->widget()); ff && ff->Tag() == QLatin1String("Progetto"))
+                s = x;
+        ASSERT_NE(s, nullptr);
+        ASSERT_GE(f->mdiArea()->subWindowList().size(), 3);
+        ProgettoModificato = true;
+        registro->box.clear();
+        registro->risposte = {Risposta::No};
+        f->mdiArea()->setActiveSubWindow(s);
+        QApplication::processEvents();
+        if (tasti)
+            QTest::keyClick(s, Qt::Key_F4, Qt::ControlModifier);
+        else
+            s->close();
+        QApplication::processEvents();
+        ASSERT_EQ(registro->box.size(), 1u) << registro->testiBox().join("\n").toStdString();
+        EXPECT_TRUE(registro->box[0].testo.endsWith(QStringLiteral("Salvare i cambiamenti?")));
+        bool aperta = false;
+        for (QMdiSubWindow *x : f->mdiArea()->subWindowList())
+            if (auto *ff = dynamic_cast<FinestraFiglia *>(x->widget()); ff && ff->Tag() == QLatin1String("Progetto"))
+                aperta = true;
+        EXPECT_FALSE(aperta);
+        for (QMdiSubWindow *x : f->mdiArea()->subWindowList())
+            x->close();
+        QApplication::processEvents();
+    }
+    ProgettoModificato = false;
+    f->close();
+    registro.reset();
+    f.reset();
 }
 
 } // namespace

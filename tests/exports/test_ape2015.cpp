@@ -77,8 +77,9 @@ QStringList AvvisiAttesi()
             zone += ZoneTermiche[std::size_t(z)].volume_lordo;
     if (zone > 0 && std::abs(zone - DatiProgetto.volume) > 0.005 * std::max(zone, double(DatiProgetto.volume)))
         a << QStringLiteral("Il volume lordo riscaldato dei dati generali (%1 m³) non coincide con la somma dei volumi "
-                            "lordi delle zone termiche (%2 m³): il volume raffrescato del file è la somma delle zone "
-                            "raffrescate. Controllare i volumi prima di inviare il file.")
+                            "lordi delle zone termiche (%2 m³): dove solo alcune zone sono raffrescate, il volume "
+                            "raffrescato è la somma di quelle zone. Controllare i volumi prima di emettere l'attestato "
+                            "o di inviare il file.")
                  .arg(QString::number(DatiProgetto.volume, 'f', 2).replace('.', ','),
                       QString::number(zone, 'f', 2).replace('.', ','));
     return a;

@@ -186,14 +186,21 @@ SuperficiVolumi CalcolaSuperficiVolumi(int variante)
                 s.volumeRaffrescato += u.datiApe_ApeConvenzionale_volume;
             }
         }
+    int usate = 0, raffrescate = 0;
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         const ZonaTermica &zona = ZoneTermiche[std::size_t(z)];
-        if (SlotUsato(zona.usato) && zona.raffrescamento.impianto_installato == 1) {
+        if (!SlotUsato(zona.usato))
+            continue;
+        ++usate;
+        if (zona.raffrescamento.impianto_installato == 1) {
+            ++raffrescate;
             s.areaRaffrescata += zona.superfice_utile;
             s.volumeRaffrescato += zona.volume_lordo;
         }
     }
-    if (d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
+    // Every zone cooled too: the cooled building is the heated one, with the figures the calculation
+    // read, not a second sum of the zones that may differ from them.
+    if ((variante == 0 && usate > 0 && raffrescate == usate) || d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
         s.areaRaffrescata = s.areaRiscaldata;
         s.volumeRaffrescato = s.volumeRiscaldato;
     }
@@ -222,7 +229,8 @@ QString AvvisoVolumiDiscordanti()
         return {};
     const QLocale it(QLocale::Italian, QLocale::Italy);
     return QStringLiteral("Il volume lordo riscaldato dei dati generali (%1 m³) non coincide con la somma dei volumi "
-                          "lordi delle zone termiche (%2 m³): il volume raffrescato del file è la somma delle zone "
-                          "raffrescate. Controllare i volumi prima di inviare il file.")
+                          "lordi delle zone termiche (%2 m³): dove solo alcune zone sono raffrescate, il volume "
+                          "raffrescato è la somma di quelle zone. Controllare i volumi prima di emettere l'attestato "
+                          "o di inviare il file.")
         .arg(it.toString(generale, 'f', 2), it.toString(zone, 'f', 2));
 }
