@@ -35,6 +35,7 @@
 #include <QCloseEvent>
 #include <QSaveFile>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QDir>
@@ -97,6 +98,14 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
     setWindowTitle(Titolo());
     setCentralWidget(mdi_);
     InstallaInvitoAvvio(*mdi_);
+    // Ctrl+F4 closes the active window, with its own save question, wherever the platform's close key
+    // is another (Ctrl+W on X11): where it is the platform's, the window's own menu has it already, and
+    // a second binding would make the key ambiguous and do nothing.
+    if (const QKeySequence chiudi(Qt::CTRL | Qt::Key_F4); !QKeySequence::keyBindings(QKeySequence::Close).contains(chiudi)) {
+        auto *scorciatoia = new QShortcut(chiudi, this);
+        scorciatoia->setObjectName(QStringLiteral("ChiudiFinestraAttiva"));
+        connect(scorciatoia, &QShortcut::activated, mdi_, &QMdiArea::closeActiveSubWindow);
+    }
     ImpostaBarraStato();
     CostruisciMenu();
     CostruisciToolbar();

@@ -37,6 +37,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTextDocument>
 
@@ -217,8 +218,9 @@ TEST(AvvioProgramma, LaFinestraDelProgettoSiChiudeConRisultatiERelazioneAperti)
     auto f = ComponiProgramma();
     std::optional<RegistroMessaggi> registro;
     registro.emplace();
-    for (const bool tasti : {false, true}) {
-        SCOPED_TRACE(tasti ? "Ctrl+F4" : "close button");
+    enum Modo { Chiusura, Clic, Tasti };
+    for (const Modo modo : {Chiusura, Clic, Tasti}) {
+        SCOPED_TRACE(modo == Tasti ? "Ctrl+F4" : modo == Clic ? "close button clicked" : "close");
         ASSERT_TRUE(f->Avvia({percorso}));
         f->show();
         QApplication::setActiveWindow(f.get());
@@ -237,10 +239,23 @@ TEST(AvvioProgramma, LaFinestraDelProgettoSiChiudeConRisultatiERelazioneAperti)
         registro->risposte = {Risposta::No};
         f->mdiArea()->setActiveSubWindow(s);
         QApplication::processEvents();
-        if (tasti)
+        if (modo == Tasti) {
             QTest::keyClick(s, Qt::Key_F4, Qt::ControlModifier);
-        else
+        } else if (modo == Clic) {
+            // The close button of its title bar, where the style draws it.
+            QStyleOptionTitleBar barra;
+            barra.initFrom(s);
+            barra.titleBarFlags = s->windowFlags();
+            barra.titleBarState = int(s->windowState()) | QStyle::State_Active;
+            barra.subControls = QStyle::SC_All;
+            barra.rect = QRect(0, 0, s->width(), s->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, s));
+            const QRect x = s->style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, s);
+            ASSERT_TRUE(x.isValid());
+            QTest::mouseMove(s, x.center());
+            QTest::mouseClick(s, Qt::LeftButton, {}, x.center());
+        } else {
             s->close();
+        }
         QApplication::processEvents();
         ASSERT_EQ(registro->box.size(), 1u) << registro->testiBox().join("\n").toStdString();
         EXPECT_TRUE(registro->box[0].testo.endsWith(QStringLiteral("Salvare i cambiamenti?")));

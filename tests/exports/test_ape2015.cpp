@@ -1116,11 +1116,16 @@ TEST_P(ProgettiRicevutiNazionali, FilesReadBackAsTheReceiverReadsThem)
             EXPECT_GT(yie.toDouble(), 0.0);
         }
         double Vc = 0;
-        for (int z = 1; z <= MaxZoneTermiche; ++z)
+        int usate = 0, raffrescate = 0;
+        for (int z = 1; z <= MaxZoneTermiche; ++z) {
+            usate += ZoneTermiche[std::size_t(z)].usato == QLatin1String("S");
             if (ZoneTermiche[std::size_t(z)].usato == QLatin1String("S") &&
-                ZoneTermiche[std::size_t(z)].raffrescamento.impianto_installato == 1)
+                ZoneTermiche[std::size_t(z)].raffrescamento.impianto_installato == 1) {
+                ++raffrescate;
                 Vc += ZoneTermiche[std::size_t(z)].volume_lordo;
-        if (DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento == 1)
+            }
+        }
+        if ((usate > 0 && raffrescate == usate) || DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento == 1)
             Vc = DatiProgetto.volume;
         const pugi::xml_node id = ape.first_element_by_path("datiGenerali/datiIdentificativi");
         if (QString::fromUtf8(id.child_value("volumeLordoRaffrescato")) != QLatin1String("0")) {

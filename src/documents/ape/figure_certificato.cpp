@@ -198,9 +198,7 @@ SuperficiVolumi CalcolaSuperficiVolumi(int variante)
             s.volumeRaffrescato += zona.volume_lordo;
         }
     }
-    // Every zone cooled too: the cooled building is the heated one, with the figures the calculation
-    // read, not a second sum of the zones that may differ from them.
-    if ((variante == 0 && usate > 0 && raffrescate == usate) || d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
+    if (d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
         s.areaRaffrescata = s.areaRiscaldata;
         s.volumeRaffrescato = s.volumeRiscaldato;
     }
@@ -209,6 +207,12 @@ SuperficiVolumi CalcolaSuperficiVolumi(int variante)
     if (d.datiApe.oggetto_attestato == 1 && k >= 1 && k <= MaxZoneTermiche) {
         s.areaRiscaldata = ZoneTermiche[std::size_t(k)].superfice_utile;
         s.volumeRiscaldato = ZoneTermiche[std::size_t(k)].volume_lordo;
+    }
+    // Every zone cooled too: what is cooled is what is heated, with the figures the calculation read
+    // (or the unit's zone), not a second sum of the zones that may differ from them.
+    if (variante == 0 && usate > 0 && raffrescate == usate) {
+        s.areaRaffrescata = s.areaRiscaldata;
+        s.volumeRaffrescato = s.volumeRiscaldato;
     }
     return s;
 }
