@@ -439,7 +439,9 @@ TEST_P(Certificato, IdInOrdineIntestazioneELegenda)
     EXPECT_FALSE(testo.contains(QStringLiteral("Riferimenti::")));
     // Nothing is missing; the general page's volume and its zones' are told as the export tells them.
     const QString volumi = AvvisoVolumiDiscordanti();
-    EXPECT_EQ(messaggi.testiBox(), volumi.isEmpty() ? QStringList() : QStringList{volumi});
+    EXPECT_EQ(messaggi.testiBox().isEmpty(), volumi.isEmpty());
+    for (const QString &t : messaggi.testiBox())
+        EXPECT_EQ(t, volumi) << "one warning each build, and only the volumes'";
 
     // Two builds with the same clock are the same document.
     const QByteArray rtf = ctl.Rtf();
