@@ -251,7 +251,9 @@ TEST(AvvioProgramma, LaFinestraDelProgettoSiChiudeConRisultatiERelazioneAperti)
             barra.rect = QRect(0, 0, s->width(), s->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, s));
             const QRect x = s->style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, s);
             ASSERT_TRUE(x.isValid());
+            // The pointer over it first, as a hand moves it: the title bar acts on the control it hovers.
             QTest::mouseMove(s, x.center());
+            QTest::qWait(50);
             QTest::mouseClick(s, Qt::LeftButton, {}, x.center());
         } else {
             s->close();
