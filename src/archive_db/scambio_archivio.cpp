@@ -175,7 +175,8 @@ private:
 
 // ---- reading ----------------------------------------------------------------------------------------
 
-// Columns whose empty text becomes "-".
+// Columns whose empty text becomes "-". Never the postcode: a "-" there is no postcode, and the
+// certificate's files refuse it.
 bool TrattinoSeVuoto(const QString &tabella, const QString &colonna)
 {
     static const QHash<QString, QStringList> colonne = {
@@ -186,7 +187,7 @@ bool TrattinoSeVuoto(const QString &tabella, const QString &colonna)
         {QStringLiteral("Strati"), {QStringLiteral("tipologia"), QStringLiteral("Descrizione")}},
         {QStringLiteral("DatiClimatici"),
          {QStringLiteral("Comune"), QStringLiteral("Provincia"), QStringLiteral("regione"), QStringLiteral("CodiceCatasto"),
-          QStringLiteral("CAP"), QStringLiteral("ProvinciaRiferimento1"), QStringLiteral("ProvinciaRiferimento2"),
+          QStringLiteral("ProvinciaRiferimento1"), QStringLiteral("ProvinciaRiferimento2"),
           QStringLiteral("ZonaClimatica")}},
     };
     return colonne.value(tabella).contains(colonna);
@@ -678,7 +679,7 @@ QString ScriviRecordScambioXML(const QString &percorso, const QString &tabella, 
 
 int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::span<const IntervalloColonna> intervalli)
 {
-    QStringList note;
+    QStringList note, gemelli;
     MostraAvanzamento(0);
     MostraAvanzamento(25);
     ClessidraAttiva clessidra;
@@ -703,6 +704,11 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::spa
         else if (giaPresenti > 0)
             testo += QStringLiteral("\r\n\r\nDi questi, %1 erano già presenti nell'archivio con gli stessi dati.")
                          .arg(Formato(giaPresenti, u"###,###,###,###,##0"));
+        if (!gemelli.isEmpty())
+            testo += QStringLiteral("\r\n\r\nLocalità già presenti nell'archivio, importate come nuove schede accanto a "
+                                    "quelle esistenti (nell'elenco compaiono due volte: la scheda importata ha il "
+                                    "numero più alto):\r\n") +
+                     gemelli.join(QStringLiteral("\r\n"));
         if (!note.isEmpty()) {
             constexpr qsizetype Elencati = 20;
             testo += QStringLiteral("\r\n\r\nValori da controllare:");
@@ -887,6 +893,21 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::spa
     std::optional<InserimentoSQL> inserimentoStrato;
     if (strutture)
         inserimentoStrato.emplace(c, strati.nome, colonneStrato.nomi + esclusiStrato, strati.chiave);
+    // The towns the archive has a card of already, by name and province: an imported card of the
+    // same town is a second one beside it, and the import says so.
+    QHash<QString, qint64> schede;
+    const qsizetype posizioneComune = colonne.nomi.indexOf(QStringLiteral("Comune"));
+    const qsizetype posizioneProvincia = colonne.nomi.indexOf(QStringLiteral("Provincia"));
+    auto chiaveLocalita = [](const QVariant &comune, const QVariant &provincia) {
+        return comune.toString().trimmed().toUpper() + QChar(0x1f) + provincia.toString().trimmed().toUpper();
+    };
+    if (climatici && posizioneComune >= 0 && posizioneProvincia >= 0) {
+        const RisultatoSQL r = c.Interroga(QStringLiteral("SELECT %1, %2, %3 FROM %4")
+                                               .arg(Id(t.chiave), Id(QStringLiteral("Comune")), Id(QStringLiteral("Provincia")),
+                                                    Id(t.nome)));
+        for (const QVariantList &riga : r.righe)
+            schede.insert(chiaveLocalita(riga.value(1), riga.value(2)), riga.value(0).toLongLong());
+    }
     TransazioneSQL transazione(c);
     if (!transazione.Iniziata())
         return errore(percorso, QStringLiteral("L'archivio non può essere modificato (%1).").arg(c.UltimoErrore()));
@@ -943,6 +964,15 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::spa
             if (!id)
                 return rifiuta(c.UltimoErrore());
             ++NumeroRecordImportati;
+            if (climatici && posizioneComune >= 0 && posizioneProvincia >= 0) {
+                const QString chiave = chiaveLocalita(valori.value(posizioneComune), valori.value(posizioneProvincia));
+                if (const auto g = schede.constFind(chiave); g != schede.constEnd())
+                    gemelli << QStringLiteral("- %1 (%2): scheda n. %3, accanto alla n. %4")
+                                   .arg(valori.value(posizioneComune).toString().trimmed(),
+                                        valori.value(posizioneProvincia).toString().trimmed())
+                                   .arg(*id)
+                                   .arg(*g);
+            }
             if (!strutture)
                 continue;
             int posizione = 1;

@@ -189,6 +189,12 @@ void ControlloreTerreno::AlCaricamento()
         Controllo(QStringLiteral("ResistenzaTermica")).testo =
             tipo->trasmittanza > 0 ? Formato(tipo->resistenza_termica, u"##0.000") : QString();
     }
+    // The soil and the site shown come with their own conductivity and wind factor at once, as a pick
+    // would give them: a floor never computed on a conductivity of 0 that no list shows.
+    if (s->tipo_terreno >= 0 && s->tipo_terreno < 3 && !(s->lambda_ter > 0))
+        s->lambda_ter = float(ConducibilitaTerreno[std::size_t(s->tipo_terreno)]);
+    if (s->localizzazione >= 0 && s->localizzazione < 3 && !(s->fv > 0))
+        s->fv = float(FattoriProtezioneVento[std::size_t(s->localizzazione)]);
     MostraCampi(true);
     caricato_ = true;
     Abilitazione();

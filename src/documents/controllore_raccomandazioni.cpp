@@ -1,5 +1,6 @@
 #include "documents/controllore_raccomandazioni.h"
 
+#include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_acs_rinnovabili.h"   // after the store it extends
@@ -13,6 +14,7 @@
 #include "platform/impostazioni.h"
 #include "platform/valori.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -224,11 +226,8 @@ void ControlloreRaccomandazioni::Carica()
     // Each price by default that of its own carrier, in its own unit: before, the carrier the intervention
     // is priced in; after, the new generator's where the intervention replaces it.
     const int prezzatoPrima = CombustibilePrezzoIntervento(ape.Tipo_intervento[k]);
-    int prezzatoDopo = prezzatoPrima;
-    if (ape.Tipo_intervento[k] == 2 && ape.NuovoID_generatore[k] > 0) {
-        const GeneratoreArchivio &g = ape.GeneratoreNew_[k];
-        prezzatoDopo = g.tipo == 1 ? 11 : g.TipoCombustibile;
-    }
+    const int prezzatoDopo = CarrierDopo();
+    MostraUnitaPrezzi(prezzatoPrima, prezzatoDopo);
     costoPredefinito_ = float(PrezzoPredefinito(prezzatoPrima));
     if (ape.Costo_energia_dopo[k] == 0)
         ape.Costo_energia_dopo[k] = Valuta(PrezzoPredefinito(prezzatoDopo));
@@ -500,9 +499,46 @@ void ControlloreRaccomandazioni::SostituitoCon()
     std::array<QString, 5> etichette;
     for (int i = 0; i < 5; ++i)
         etichette[std::size_t(i)] = Testo(QString::fromLatin1(EtichetteNuovoGeneratore[i]));
-    if (MostraGeneratoreIntervento(k_, id, etichette))
-        for (int i = 0; i < 5; ++i)
-            Controllo(QString::fromLatin1(EtichetteNuovoGeneratore[i])).testo = etichette[std::size_t(i)];
+    const int primaDellaScelta = CarrierDopo();
+    if (!MostraGeneratoreIntervento(k_, id, etichette))
+        return;
+    for (int i = 0; i < 5; ++i)
+        Controllo(QString::fromLatin1(EtichetteNuovoGeneratore[i])).testo = etichette[std::size_t(i)];
+    // The price after is of the new generator's carrier, in its unit, as soon as it is picked: a price
+    // of the old carrier would be of another unit.
+    const int dopo = CarrierDopo();
+    MostraUnitaPrezzi(CombustibilePrezzoIntervento(DatiProgetto.datiApe.Tipo_intervento[std::size_t(k_)]), dopo);
+    if (dopo != primaDellaScelta) {
+        costi_.costoDopo = Valuta(PrezzoPredefinito(dopo));
+        MostraCasella(QStringLiteral("Text1(3)"), true);
+    }
+}
+
+int ControlloreRaccomandazioni::CarrierDopo() const
+{
+    const DatiApe &ape = DatiProgetto.datiApe;
+    const auto k = std::size_t(k_);
+    if (ape.Tipo_intervento[k] != 2 || ape.NuovoID_generatore[k] <= 0)
+        return CombustibilePrezzoIntervento(ape.Tipo_intervento[k]);
+    // The archive's row of the generator picked; the evaluation's copy of it where the archive has none.
+    if (const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(ape.NuovoID_generatore[k])) {
+        if (riga->value(QStringLiteral("Tipo")).toInt() == 1)
+            return 11;
+        return riga->value(QStringLiteral("TipoCombustibile")).toInt();
+    }
+    const GeneratoreArchivio &g = ape.GeneratoreNew_[k];
+    return g.tipo == 1 ? 11 : g.TipoCombustibile;
+}
+
+void ControlloreRaccomandazioni::MostraUnitaPrezzi(int prima, int dopo)
+{
+    auto unita = [](int codice) {
+        if (codice == 11 || codice == CodiceTeleriscaldamento)
+            return QStringLiteral("[€/kWh]");
+        return codice == 0 ? QStringLiteral("[€/Sm³]") : QStringLiteral("[€/kg]");
+    };
+    Controllo("Label2(2)").testo = QStringLiteral("Costo unitario vettore energetico prima dell'intervento ") + unita(prima);
+    Controllo("Label2(3)").testo = QStringLiteral("Costo unitario vettore energetico dopo l'intervento ") + unita(dopo);
 }
 
 void ControlloreRaccomandazioni::ScegliFattorePicco()
@@ -526,8 +562,33 @@ void ControlloreRaccomandazioni::CalcolaTemperaturaLocale()
     Controllo("Text1(78)").testo = Formato(Rinnovabili().st_temp_accumulo_locali, QStringLiteral("##0.0"));
 }
 
+QString ControlloreRaccomandazioni::CosaManca() const
+{
+    const DatiApe &ape = DatiProgetto.datiApe;
+    const int tipo = ape.Tipo_intervento[std::size_t(k_)];
+    if (controlli_.count(QStringLiteral("ComboTipologiaIntervento")) == 0 ||
+        controlli_.at(QStringLiteral("ComboTipologiaIntervento")).indice < 0 || tipo < 0 || tipo > 4)
+        return QStringLiteral("Scegliere la tipologia di intervento prima di calcolarne l'effetto.");
+    if (tipo == 2 && ape.NuovoID_generatore[std::size_t(k_)] <= 0)
+        return QStringLiteral("Scegliere il generatore che sostituisce quello esistente (\"Sostituito con...\") prima "
+                              "di calcolare l'effetto dell'intervento.");
+    if (tipo == 0 || tipo == 1) {
+        const bool sostituita =
+            std::any_of(griglia_.begin(), griglia_.end(), [](const RigaGrigliaSostituzioni &r) { return !r[3].isEmpty(); });
+        if (!sostituita)
+            return QStringLiteral("Indicare almeno una struttura da sostituire (\"Sostituisci struttura con...\") prima "
+                                  "di calcolare l'effetto dell'intervento.");
+    }
+    return {};
+}
+
 void ControlloreRaccomandazioni::Calcola()
 {
+    // An intervention not yet described would give the building as it is: say what is missing.
+    if (const QString manca = CosaManca(); !manca.isEmpty()) {
+        messaggi().Mostra(manca, Pulsanti::Ok, Icona::Informazione, QString());
+        return;
+    }
     std::vector<RigaSostituzione> righe;
     righe.reserve(griglia_.size());
     for (const RigaGrigliaSostituzioni &r : griglia_)
@@ -544,12 +605,36 @@ void ControlloreRaccomandazioni::Calcola()
     Controllo("CommandAnnullaSost").abilitato = e.sostituzioni;
     ep_ = e.EPglNrenDopo;
     anni_ = e.anni;
-    if (!e.calcolabile)
+    if (!e.calcolabile) {
+        calcolato_ = peggiora_ = false;
         messaggi().Mostra(e.motivo, Pulsanti::Ok, Icona::Avviso, QStringLiteral("Raccomandazioni"));
+        return;
+    }
+    // A recommendation is an improvement of the index: one that raises it, or leaves it, is none.
+    calcolato_ = true;
+    peggiora_ = !(e.EPglNrenDopo < prima_.EPglNren);
+    if (peggiora_ || e.testoAnni.isEmpty())
+        Controllo("LabelAnni").testo = QString::fromUtf8(TestoNessunRitorno);
+    if (peggiora_)
+        messaggi().Mostra(AvvisoNessunMiglioramento(), Pulsanti::Ok, Icona::Avviso, QString());
+}
+
+QString ControlloreRaccomandazioni::AvvisoNessunMiglioramento() const
+{
+    const QString m = QString::fromLatin1(ModelloRisultato);
+    return QStringLiteral("L'intervento non riduce l'indice EPgl,nren (prima %1, dopo %2): non è un intervento "
+                          "migliorativo e non può essere indicato tra gli interventi raccomandati. Modificare "
+                          "l'intervento oppure premere \"Annulla\".")
+        .arg(Formato(prima_.EPglNren, m).trimmed(), Formato(ep_, m).trimmed());
 }
 
 void ControlloreRaccomandazioni::Ok()
 {
+    // Never stored as a recommendation: the window stays open for a change or "Annulla".
+    if (calcolato_ && peggiora_) {
+        messaggi().Mostra(AvvisoNessunMiglioramento(), Pulsanti::Ok, Icona::Avviso, QString());
+        return;
+    }
     DatiApe &ape = DatiProgetto.datiApe;
     const auto k = std::size_t(k_);
     ape.Costo_investimento[k] = costi_.investimento;

@@ -78,9 +78,13 @@ public:
     void SostituitoCon();          // "Sostituito con...": the generator search
     void ScegliFattorePicco();     // "Scegli..."
     void CalcolaTemperaturaLocale(); // "Calcola" of the technical room
-    void Calcola();                // "Calcola": the evaluation
+    // "Calcola": the evaluation, or a word on what the intervention still lacks (its kind, the new
+    // generator, a substituted structure). One that does not lower EPgl,nren is said to the user.
+    void Calcola();
+    QString CosaManca() const;
 
-    // Ok stores the costs; Annulla (and the close box) puts the whole intervention back as it was at the
+    // Ok stores the costs, but never an intervention that "Calcola" found not lowering EPgl,nren (the
+    // window stays open); Annulla (and the close box) puts the whole intervention back as it was at the
     // opening, the project's modified mark included.
     void Ok();
     void Annulla();
@@ -114,6 +118,10 @@ private:
     void MostraCasella(const QString &nome, bool caricamento);
     DatiRinnovabili &Rinnovabili();
     void MostraGeneratoreEsistente();
+    // The fuel code the price after is of (the new generator's for a replacement), and the two price
+    // labels with their units.
+    int CarrierDopo() const;
+    void MostraUnitaPrezzi(int prima, int dopo);
 
     int k_;
     float &ep_;
@@ -132,7 +140,12 @@ private:
     QString esito_;
     bool chiuso_ = false;
     bool avvisoMostrato_ = false;
+    bool calcolato_ = false, peggiora_ = false;
+    QString AvvisoNessunMiglioramento() const;
 };
+
+// The payback of an intervention that has none, in words wherever it is shown.
+inline constexpr char TestoNessunRitorno[] = "nessun ritorno";
 
 // The texts of the lists, in their order.
 QStringList VociTipoIntervento();

@@ -164,8 +164,7 @@ void TrovaDatiClimatici()
         messaggi().Mostra(TestoIrradiazioniRicalcolate(record.comune, sostituiti.numero, sostituiti.massimo),
                           Pulsanti::Ok, Icona::Informazione, Titolo());
     // Taking a locality replaces the building's own georeferencing.
-    DatiProgetto.latitudine_effettiva = DatiProgetto.DatiClimatici.lat;
-    DatiProgetto.longitudine_effettiva = DatiProgetto.DatiClimatici.lng;
+    CoordinateEffettiveDaClima(DatiProgetto);
     AvvisaDatiClimaticiAssenti();
 }
 

@@ -197,13 +197,13 @@ QString TestoEfficienza(ServizioEfficienza s, QStringView formato)
     return Formato(EfficienzaPerVerifica(s), formato);
 }
 
-namespace {
-
 bool EspostaANord(const QString &esposizione)
 {
     const QStringView e = Rifilato(esposizione);
     return Codice(e, 'N') || Codice(e, 'N', 'E') || Codice(e, 'N', 'O');
 }
+
+namespace {
 
 // The site's July mean daily irradiation on a window's orientation, MJ/m²: the horizontal's for a
 // horizontal window, the climate record's vertical column otherwise (S 3, SE-SO 4, E-O 5, NE-NO 6,

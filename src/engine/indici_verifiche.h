@@ -88,6 +88,8 @@ float LimiteAreaSolareEstiva(const QString &categoria);
 // area) could be formed by the last calculation. Where not, their stored 0 is no value: every figure
 // says "non calcolabile" and every verdict on them is not met.
 bool H_primo_T_Calcolabile();
+// A structure facing N, NE or NW, which the summer check of the periodic transmittance leaves out.
+bool EspostaANord(const QString &esposizione);
 bool AreaSolareEstivaCalcolabile();
 // What the Law 10 report writes in place of a ratio Asol,est/Asup utile that could not be formed: the
 // floor area of 0 or the site's July irradiation missing.

@@ -7,6 +7,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
+#include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
@@ -360,7 +361,8 @@ void CalcolaProprietaDinamiche()
                 ++conteggio;
                 YieCalcolata = -1;
                 Ci = ProprietaStruttura(s, st, t, strati, dbg);
-                if (std::round(st.trasmittanza_periodica * 1000) == 0)
+                // Said only of a structure the summer check takes: one facing N, NE or NW it leaves out.
+                if (std::round(st.trasmittanza_periodica * 1000) == 0 && !EspostaANord(st.esposizione))
                     ElencoNote.Aggiungi(QStringLiteral("Non è possibile calcolare la Yie per la struttura numero ")
                                         + FileCapacita::N(s));
             }

@@ -581,6 +581,11 @@ bool MostraGeneratoreIntervento(int k, int id, std::array<QString, 5> &etichette
     codificata(etichette[0], "TipologiaGenerazione", VociGenerazioneArchivio, int(std::size(VociGenerazioneArchivio)));
     codificata(etichette[1], "TipoCombustione", caldaie, 3);
     codificata(etichette[2], "Tipo", tipi, 2);
+    // A heat pump has no boiler kind nor combustion generation: its row's boiler columns say nothing.
+    if (InteroOpzionale(*riga, "Tipo") == 1) {
+        etichette[0].clear();
+        etichette[1].clear();
+    }
     etichette[3] = Testo(*riga, "Modello", QString());
     etichette[4] = Testo(*riga, "Marca", QString());
     DatiProgetto.datiApe.NuovoID_generatore[std::size_t(k)] = id;

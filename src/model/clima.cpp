@@ -320,8 +320,16 @@ void ImpostaDatiClimaticiPredefiniti()
     DatiClimaticiPredefiniti = std::move(r);
     SegnalaMancanti(DatiClimaticiPredefiniti, mancanti);
 
-    DatiProgetto.latitudine_effettiva = DatiProgetto.DatiClimatici.lat;
-    DatiProgetto.longitudine_effettiva = DatiProgetto.DatiClimatici.lng;
+    CoordinateEffettiveDaClima(DatiProgetto);
+}
+
+void CoordinateEffettiveDaClima(TipoDatiProgetto &d)
+{
+    const TipoDatiClimatici &c = d.DatiClimatici;
+    // A card without decimal coordinates still has its latitude and longitude in degrees and minutes.
+    const bool decimali = c.lat != 0 || c.lng != 0;
+    d.latitudine_effettiva = decimali ? c.lat : LatitudineDecimale(c.latitudine);
+    d.longitudine_effettiva = decimali ? c.lng : LatitudineDecimale(c.longitudine);
 }
 
 void SalvaUltimoComune()

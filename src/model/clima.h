@@ -11,6 +11,7 @@
 #include <vector>
 
 struct TipoDatiClimatici;
+struct TipoDatiProgetto;
 
 // One archive row: column name -> value, a NULL column as a null QVariant (or missing). Names are
 // matched without regard to letter case, as the archive's SQL does.
@@ -71,6 +72,9 @@ RigaArchivio RigaArchivioDaDatiClimatici(const TipoDatiClimatici &record);
 // there is none, or its code matches no row or several), with the region and province pictures;
 // then copies lat and lng of the open project's climate record into its effective coordinates.
 void ImpostaDatiClimaticiPredefiniti();
+// The building's georeferencing from its climate record: the card's decimal lat and lng, else its
+// latitude and longitude in degrees and minutes.
+void CoordinateEffettiveDaClima(TipoDatiProgetto &d);
 
 // Remembers `Istat` of the open project's climate record (setting "ISTAT" of section "LastProject").
 void SalvaUltimoComune();

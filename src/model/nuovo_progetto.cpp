@@ -478,6 +478,9 @@ void NuovoProgetto()
 
     ImpostaValoriPredefiniti();
     p.DatiProgetto = DatiProgettoPredefiniti;
+    // A new project's hot-water network is one installed after Law 373/76, partly in the heated space:
+    // not the older systems' that the file's own default keeps for files that do not say.
+    p.DatiProgetto.acqua_calda_tipo_sistema = 1;
 
     p.Programma.clear();
 

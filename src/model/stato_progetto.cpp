@@ -1,5 +1,8 @@
 #include "model/stato_progetto.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 QString TitoloProgetto;
 QString PercorsoProgetto;
 bool DisegnoPresente = false;
@@ -29,3 +32,15 @@ int ModoSnap = 0;
 
 float FabbisognoCombustibile = 0;
 float FabbisognoCombustibile_acs = 0;
+
+QString CartellaInizialeDialogo(const QString &ricordata)
+{
+    if (!ricordata.trimmed().isEmpty() && QDir(ricordata).exists())
+        return ricordata;
+    if (!ProgettoSenzaNome && !PercorsoProgetto.trimmed().isEmpty()) {
+        const QString cartella = QFileInfo(PercorsoProgetto).absolutePath();
+        if (QDir(cartella).exists())
+            return cartella;
+    }
+    return {};
+}

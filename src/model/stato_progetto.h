@@ -31,6 +31,9 @@ extern bool ModalitaDebug;
 void DisattivaModalitaDebug();
 // Takes the developer option out of the command line; true when it was there.
 bool OpzioneSviluppatore(QStringList &argomenti);
+// The folder a file dialog opens in: the one remembered for it while it exists, else the saved
+// project's, else empty (the dialog's own).
+QString CartellaInizialeDialogo(const QString &ricordata);
 // Key of the tree node that the project window opens.
 extern QString FormTreeViewNode;
 // When the current editing of the project began; a save adds the time since then to the working time.

@@ -160,7 +160,14 @@ QMdiSubWindow *frmMain::AggiungiFiglio(QWidget *finestra)
     // A window that set its own size keeps it inside the frame.
     const bool dimensionata = finestra->testAttribute(Qt::WA_Resized);
     const QSize dimensione = finestra->size();
+    // Among maximized windows a new one opens maximized too, not small behind them.
+    const QMdiSubWindow *attiva = mdi_->activeSubWindow();
+    const bool massimizzate = attiva && attiva->isMaximized();
     QMdiSubWindow *s = mdi_->addSubWindow(finestra);
+    if (massimizzate) {
+        s->showMaximized();
+        return s;
+    }
     s->show();
     if (dimensionata)
         s->resize(dimensione + (s->size() - finestra->size()));
@@ -535,7 +542,7 @@ void frmMain::mnuEditFileImportXML_Click()
         titolo += QString::fromUtf8(a->suffissoTitolo);
     }
     filtri << QStringLiteral("Tutti (*.*)");
-    const SceltaFile scelta = apri_(titolo, filtri, Impostazioni.OpenXMLDir, QString());
+    const SceltaFile scelta = apri_(titolo, filtri, CartellaInizialeDialogo(Impostazioni.OpenXMLDir), QString());
     if (scelta.percorso.isEmpty())
         return;
     QString errore;
@@ -563,7 +570,8 @@ void frmMain::mnuEditFileXML_Click()
     const QStringList filtri{QStringLiteral("File XML contenente tutto l'archivio (*.xml)"),
                              QStringLiteral("File XML contenente solo il record selezionato (*.xml)"),
                              QStringLiteral("Tutti (*.*)")};
-    const SceltaFile scelta = salva_(QStringLiteral("Esporta dati"), filtri, Impostazioni.SaveXMLDir, nomeEsportazione_);
+    const SceltaFile scelta =
+        salva_(QStringLiteral("Esporta dati"), filtri, CartellaInizialeDialogo(Impostazioni.SaveXMLDir), nomeEsportazione_);
     if (scelta.percorso.isEmpty())
         return;
     nomeEsportazione_ = QFileInfo(scelta.percorso).fileName();

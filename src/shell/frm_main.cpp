@@ -35,6 +35,7 @@
 #include <QCloseEvent>
 #include <QSaveFile>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QDir>
@@ -48,7 +49,9 @@
 #include <QMimeData>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStatusBar>
@@ -95,6 +98,14 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
     setWindowTitle(Titolo());
     setCentralWidget(mdi_);
     InstallaInvitoAvvio(*mdi_);
+    // Ctrl+F4 closes the active window, with its own save question, wherever the platform's close key
+    // is another (Ctrl+W on X11): where it is the platform's, the window's own menu has it already, and
+    // a second binding would make the key ambiguous and do nothing.
+    if (const QKeySequence chiudi(Qt::CTRL | Qt::Key_F4); !QKeySequence::keyBindings(QKeySequence::Close).contains(chiudi)) {
+        auto *scorciatoia = new QShortcut(chiudi, this);
+        scorciatoia->setObjectName(QStringLiteral("ChiudiFinestraAttiva"));
+        connect(scorciatoia, &QShortcut::activated, mdi_, &QMdiArea::closeActiveSubWindow);
+    }
     ImpostaBarraStato();
     CostruisciMenu();
     CostruisciToolbar();
@@ -104,6 +115,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
     connect(findChild<QMenu *>(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this, [this] { mnuEdit_Click(); });
     connect(findChild<QMenu *>(QStringLiteral("mnuEditFile")), &QMenu::aboutToShow, this, [this] { mnuEditFile_Click(); });
     connect(findChild<QMenu *>(QStringLiteral("mnuStrato")), &QMenu::aboutToShow, this, [this] { mnuStrato_Click(); });
+    // The Window menu lists the open windows as it opens.
+    if (QMenu *finestre = findChild<QMenu *>(QStringLiteral("mnuWindow")))
+        connect(finestre, &QMenu::aboutToShow, this, [this, finestre] { ElencoFinestre(*finestre); });
     protocollo_ = std::make_unique<ProtocolloCaselle>(
         mdi_,
         [this](const CasellaTesto *casella) {
@@ -1043,4 +1057,34 @@ void frmMain::OffriCopiaRecupero()
     }
     QFile::remove(copia);
     RimuoviImpostazione(QStringLiteral("Settings"), ChiaveOrigineRecupero());
+}
+
+// One item a window, numbered, the active one ticked; choosing it brings the window forward.
+void frmMain::ElencoFinestre(QMenu &menu)
+{
+    for (QAction *a : menu.actions())
+        if (a->objectName().startsWith(QLatin1String("mnuWindowList")))
+            delete a;
+    const QList<QMdiSubWindow *> finestre = mdi_->subWindowList();
+    if (finestre.isEmpty())
+        return;
+    QAction *separatore = menu.addSeparator();
+    separatore->setObjectName(QStringLiteral("mnuWindowListSep"));
+    int n = 0;
+    for (QMdiSubWindow *s : finestre) {
+        ++n;
+        const QString titolo = s->windowTitle().isEmpty() && s->widget() ? s->widget()->windowTitle() : s->windowTitle();
+        QAction *a = menu.addAction((n <= 9 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n)) + titolo);
+        a->setObjectName(QStringLiteral("mnuWindowList%1").arg(n));
+        a->setCheckable(true);
+        a->setChecked(s == mdi_->activeSubWindow());
+        QPointer<QMdiSubWindow> finestra(s);
+        connect(a, &QAction::triggered, this, [this, finestra] {
+            if (!finestra)
+                return;
+            if (finestra->isMinimized())
+                finestra->showNormal();
+            mdi_->setActiveSubWindow(finestra);
+        });
+    }
 }

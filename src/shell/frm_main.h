@@ -108,6 +108,7 @@ public:
     void mnuEdit_Click();
     void mnuEditFile_Click();
     void mnuStrato_Click();
+    void ElencoFinestre(QMenu &menu);
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();
     void mnuEditCut_Click();

@@ -37,6 +37,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QStyleOptionTitleBar>
+#include <QTest>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -202,6 +204,76 @@ TEST(AvvioProgramma, SenzaIlCarattereDelProgrammaPartEELoDice)
 
     EXPECT_TRUE(avviato);
     EXPECT_EQ(scritto, avviso);
+}
+
+// The project window closes with the results and the report windows open beside it: by its close
+// button and by Ctrl+F4, each time after the one save question of a changed project.
+TEST(AvvioProgramma, LaFinestraDelProgettoSiChiudeConRisultatiERelazioneAperti)
+{
+    CartellaProgramma cartella;
+    CasaConCaldaia();
+    const QString percorso = cartella.Percorso("casa.osv");
+    ASSERT_TRUE(ScriviFileProgetto(percorso, false));
+    CostruttoreProgetto vuoto;
+    auto f = ComponiProgramma();
+    std::optional<RegistroMessaggi> registro;
+    registro.emplace();
+    enum Modo { Chiusura, Clic, Tasti };
+    for (const Modo modo : {Chiusura, Clic, Tasti}) {
+        SCOPED_TRACE(modo == Tasti ? "Ctrl+F4" : modo == Clic ? "close button clicked" : "close");
+        ASSERT_TRUE(f->Avvia({percorso}));
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        f->Voce(QStringLiteral("menu_fabbisogno"))->trigger();
+        QApplication::processEvents();
+        f->Voce(QStringLiteral("mnuRelazioni"))->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow *s = nullptr;
+        for (QMdiSubWindow *x : f->mdiArea()->subWindowList())
+            if (auto *ff = dynamic_cast<FinestraFiglia *>(x->widget()); ff && ff->Tag() == QLatin1String("Progetto"))
+                s = x;
+        ASSERT_NE(s, nullptr);
+        ASSERT_GE(f->mdiArea()->subWindowList().size(), 3);
+        ProgettoModificato = true;
+        registro->box.clear();
+        registro->risposte = {Risposta::No};
+        f->mdiArea()->setActiveSubWindow(s);
+        QApplication::processEvents();
+        if (modo == Tasti) {
+            QTest::keyClick(s, Qt::Key_F4, Qt::ControlModifier);
+        } else if (modo == Clic) {
+            // The close button of its title bar, where the style draws it.
+            QStyleOptionTitleBar barra;
+            barra.initFrom(s);
+            barra.titleBarFlags = s->windowFlags();
+            barra.titleBarState = int(s->windowState()) | QStyle::State_Active;
+            barra.subControls = QStyle::SC_All;
+            barra.rect = QRect(0, 0, s->width(), s->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, s));
+            const QRect x = s->style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, s);
+            ASSERT_TRUE(x.isValid());
+            // The pointer over it first, as a hand moves it: the title bar acts on the control it hovers.
+            QTest::mouseMove(s, x.center());
+            QTest::qWait(50);
+            QTest::mouseClick(s, Qt::LeftButton, {}, x.center());
+        } else {
+            s->close();
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(registro->box.size(), 1u) << registro->testiBox().join("\n").toStdString();
+        EXPECT_TRUE(registro->box[0].testo.endsWith(QStringLiteral("Salvare i cambiamenti?")));
+        bool aperta = false;
+        for (QMdiSubWindow *x : f->mdiArea()->subWindowList())
+            if (auto *ff = dynamic_cast<FinestraFiglia *>(x->widget()); ff && ff->Tag() == QLatin1String("Progetto"))
+                aperta = true;
+        EXPECT_FALSE(aperta);
+        for (QMdiSubWindow *x : f->mdiArea()->subWindowList())
+            x->close();
+        QApplication::processEvents();
+    }
+    ProgettoModificato = false;
+    f->close();
+    registro.reset();
+    f.reset();
 }
 
 } // namespace

@@ -422,7 +422,7 @@ TEST_F(FileDiScambio, LeRegoleDiLetturaDeiValori)
     for (int i : {2, 3, 4})
         EXPECT_EQ(r.righe[std::size_t(i)][4].toInt(), 0) << i;
     EXPECT_EQ(r.righe[1][0].toString(), QStringLiteral("-"));
-    EXPECT_EQ(r.righe[1][8].toString(), QStringLiteral("-"));
+    EXPECT_TRUE(r.righe[1][8].isNull());                  // an empty postcode stays empty: "-" is none
     EXPECT_TRUE(r.righe[1][9].isNull());                  // Istat has no default
     // What is read by the leading number is named in the summary.
     EXPECT_EQ(registro.box.back().icona, Icona::Avviso);
@@ -434,6 +434,23 @@ TEST_F(FileDiScambio, LeRegoleDiLetturaDeiValori)
         << riepilogo.toStdString();
     EXPECT_TRUE(riepilogo.contains(QStringLiteral("record 1, Te_gen: «abc» non è un numero finito, letto come 0")));
     EXPECT_FALSE(riepilogo.contains(QStringLiteral("Popolazione")));
+    EXPECT_FALSE(riepilogo.contains(QStringLiteral("Località già presenti")));
+
+    // The same town again with its months: a second card beside the first, and the summary names both.
+    const qint64 primo = RigheSQL(QStringLiteral("SELECT MIN(\"ID\") FROM \"DatiClimatici\"")).righe[0][0].toLongLong();
+    Scrivi(QStringLiteral("clima2.xml"), QString::fromUtf8("<DatiClimatici><Record><Comune>muro d'ambito </Comune>"
+                                                          "<Provincia>AB</Provincia><Te_gen>7.5</Te_gen></Record>"
+                                                          "<Record><Comune>Altrove</Comune><Provincia>AB</Provincia></Record>"
+                                                          "</DatiClimatici>")
+                                             .toUtf8());
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("clima2.xml")), QStringLiteral("DatiClimatici")), 0);
+    const qint64 nuovo = RigheSQL(QStringLiteral("SELECT MAX(\"ID\") - 1 FROM \"DatiClimatici\"")).righe[0][0].toLongLong();
+    const QString gemelli = registro.box.back().testo;
+    EXPECT_TRUE(gemelli.contains(QStringLiteral("Località già presenti nell'archivio, importate come nuove schede")))
+        << gemelli.toStdString();
+    EXPECT_TRUE(gemelli.contains(QStringLiteral("- muro d'ambito (AB): scheda n. %1, accanto alla n. %2").arg(nuovo).arg(primo)))
+        << gemelli.toStdString();
+    EXPECT_FALSE(gemelli.contains(QStringLiteral("Altrove")));
 }
 
 TEST_F(FileDiScambio, IRecordImportatiSonoVisibiliQualunqueSiaIlFlagNascostoDelFile)

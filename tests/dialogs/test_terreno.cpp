@@ -321,6 +321,32 @@ TEST_F(DialogoTerreno, LoadFillsTheDefaultsComputesAndAnnullaPutsThemBack)
     EXPECT_FALSE(ProgettoModificato);
 }
 
+// A new floor (no conductivity, no wind factor yet) opens on the soil and site its lists show, each
+// with its own value, and the coefficient is computed on them at once; Annulla puts the zeros back.
+TEST_F(DialogoTerreno, ANewFloorOpensOnItsSoilsOwnConductivity)
+{
+    const struct {
+        int terreno, sito;
+        float lambda, fv;
+    } casi[] = {{0, 0, 1.5f, 0.02f}, {1, 1, 2.0f, 0.05f}, {2, 2, 3.5f, 0.10f}};
+    for (const auto &k : casi) {
+        SCOPED_TRACE(k.terreno);
+        S().tipo_terreno = k.terreno;
+        S().localizzazione = k.sito;
+        S().lambda_ter = 0;
+        S().fv = 0;
+        auto d = Apri();
+        EXPECT_EQ(d->Controllo(QStringLiteral("TipoTerreno")).indice, k.terreno);
+        EXPECT_FLOAT_EQ(S().lambda_ter, k.lambda);
+        EXPECT_FLOAT_EQ(S().fv, k.fv);
+        EXPECT_EQ(d->Testo(QStringLiteral("lambda_ter")), Formato(k.lambda, u"#0.00"));
+        EXPECT_NEAR(S().trasm_pavi, Lastra(k.lambda, 80.0 / 18, 0.3 + k.lambda * 1.25), 1e-6);
+        d->Premi(QStringLiteral("Annulla"));
+        EXPECT_FLOAT_EQ(S().lambda_ter, 0);
+        EXPECT_FLOAT_EQ(S().fv, 0);
+    }
+}
+
 TEST_F(DialogoTerreno, TypedConductivityAndWindFactorSurviveReopening)
 {
     auto d = Apri();

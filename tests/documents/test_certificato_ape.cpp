@@ -454,7 +454,11 @@ TEST_P(Certificato, IdInOrdineIntestazioneELegenda)
                           "quantità di energia necessaria", "utilizzata osserva"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(testo.contains(QStringLiteral("Riferimenti::")));
-    EXPECT_TRUE(messaggi.testiBox().isEmpty()) << "nothing is missing";
+    // Nothing is missing; the general page's volume and its zones' are told as the export tells them.
+    const QString volumi = AvvisoVolumiDiscordanti();
+    EXPECT_EQ(messaggi.testiBox().isEmpty(), volumi.isEmpty());
+    for (const QString &t : messaggi.testiBox())
+        EXPECT_EQ(t, volumi) << "one warning each build, and only the volumes'";
 
     // Two builds with the same clock are the same document.
     const QByteArray rtf = ctl.Rtf();

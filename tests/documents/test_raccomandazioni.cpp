@@ -23,11 +23,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
@@ -480,6 +482,93 @@ TEST_F(ProvaRaccomandazioni, CalcolaSulFotovoltaico)
     EXPECT_EQ(a.risparmio_costo_combustibile_annuo[1], c->Costi().risparmio);
 }
 
+// A recommendation is an improvement: one that raises EPgl,nren is said to the user on "Calcola", its
+// payback is "nessun ritorno", and "Ok" stores nothing of it while the window stays open.
+TEST_F(ProvaRaccomandazioni, InterventoCheNonMiglioraNonSiMemorizza)
+{
+    DatiApe &a = DatiProgetto.datiApe;
+    const int peggio = NuovoTipo("O", 3.0f, "Muro non isolato");
+    a.Tipo_intervento[1] = 0;
+    a.Matrice_sostituzioni[1][1] = peggio;
+    auto c = Apri(1);
+    c->Cambia("Text1(0)", "5000");
+    c->Esci("Text1(0)");
+    registro.box.clear();
+    c->Calcola();
+    EXPECT_GT(ep, c->Prima().EPglNren);
+    EXPECT_EQ(c->Testo("LabelAnni"), "nessun ritorno");
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_TRUE(registro.box[0].testo.contains("non riduce l'indice EPgl,nren")) << registro.box[0].testo.toStdString();
+    c->Ok();
+    EXPECT_FALSE(c->Chiuso());
+    EXPECT_EQ(registro.box.size(), 2u);
+    EXPECT_EQ(a.Costo_investimento[1], 0) << "nothing stored";
+    c->Annulla();
+    EXPECT_EQ(ep, 55);
+    EXPECT_EQ(anni, 7);
+
+    // The better wall: lower, a payback in years, stored by Ok.
+    a.Matrice_sostituzioni[1][1] = muro;
+    auto d = Apri(1);
+    d->Cambia("Text1(0)", "5000");
+    d->Esci("Text1(0)");
+    registro.box.clear();
+    d->Calcola();
+    EXPECT_LT(ep, d->Prima().EPglNren);
+    EXPECT_TRUE(registro.box.empty());
+    EXPECT_GT(anni, 0);
+    EXPECT_NE(d->Testo("LabelAnni"), "nessun ritorno");
+    d->Ok();
+    EXPECT_TRUE(d->Chiuso());
+    EXPECT_EQ(a.Costo_investimento[1], 5000);
+}
+
+// "Calcola" on an intervention not yet described asks for what it lacks and computes nothing.
+TEST_F(ProvaRaccomandazioni, CalcolaChiedeCioCheManca)
+{
+    const struct {
+        int tipo;
+        const char *parola;
+    } casi[] = {{7, "tipologia di intervento"}, {2, "Sostituito con..."}, {0, "Sostituisci struttura con..."},
+                {1, "Sostituisci struttura con..."}};
+    for (const auto &k : casi) {
+        SCOPED_TRACE(k.tipo);
+        DatiProgetto.datiApe.Tipo_intervento[1] = k.tipo;
+        DatiProgetto.datiApe.NuovoID_generatore[1] = 0;
+        auto c = Apri(1);
+        registro.box.clear();
+        ep = 55;
+        c->Calcola();
+        ASSERT_EQ(registro.box.size(), 1u);
+        EXPECT_TRUE(registro.box[0].testo.contains(QString::fromUtf8(k.parola))) << registro.box[0].testo.toStdString();
+        EXPECT_EQ(ep, 55);
+        EXPECT_TRUE(c->Testo("LabelDopo").isEmpty());
+    }
+}
+
+// A heat pump picked from the archive: no boiler fields, and the price after in grid electricity's
+// unit and default at once.
+TEST_F(ProvaRaccomandazioni, PompaDiCaloreDallArchivio)
+{
+    ambiente.generatori[21] = QVariantMap{{"ID_generatore", 21}, {"TipologiaGenerazione", 0}, {"TipoCombustione", 0},
+                                          {"Tipo", 1}, {"TipoCombustibile", 0}, {"Modello", "PDC 12"},
+                                          {"Marca", "Pompe"}, {"PotenzaNom", 12.0}};
+    ricercaGeneratoreRaccomandazioni().CercaGeneratore = [] { return 21; };
+    DatiProgetto.TipoCombustibile = 0;
+    DatiProgetto.datiApe.Tipo_intervento[1] = 2;
+    auto c = Apri(1);
+    EXPECT_NEAR(c->Costi().costoDopo, PrezzoPredefinito(0), 5e-5) << "the gas price before a generator is picked";
+    EXPECT_TRUE(c->Testo("Label2(3)").endsWith("[€/Sm³]"));
+    c->SostituitoCon();
+    EXPECT_EQ(c->Testo("Label3(9)"), "Pompa di calore");
+    EXPECT_EQ(c->Testo("Label3(5)"), "") << "no combustion generation";
+    EXPECT_EQ(c->Testo("Label3(6)"), "") << "no boiler kind";
+    EXPECT_NEAR(c->Costi().costoDopo, PrezzoPredefinito(11), 5e-5);
+    EXPECT_TRUE(c->Testo("Label2(3)").endsWith("[€/kWh]"));
+    EXPECT_TRUE(c->Testo("Label2(2)").endsWith("[€/Sm³]"));
+    EXPECT_EQ(c->Testo("Text1(3)"), Formato(c->Costi().costoDopo, u"0.00"));
+}
+
 // ---- The window offscreen ----------------------------------------------------------------------------
 
 TEST_F(ProvaRaccomandazioni, FinestraPerOgniTipologia)
@@ -520,6 +609,76 @@ TEST_F(ProvaRaccomandazioni, FinestraPerOgniTipologia)
         }
         w.close();
     }
+}
+
+// The window fits its screen with every kind and with none chosen: its fields scroll, "Calcola", "Ok" and
+// "Annulla" stay on the screen. The picture of each is saved beside the test, by the screen's size.
+TEST_F(ProvaRaccomandazioni, FinestraNelloSchermoConIPulsanti)
+{
+    LocaleProva locale("it_IT.UTF-8");
+    RilevaSeparatori();
+    DatiProgetto.rinnovabili_solare_termico = 0;
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int tipo : {7, 0, 2, 3, 4}) {
+        SCOPED_TRACE(tipo);
+        DatiProgetto.datiApe.Tipo_intervento[1] = tipo;
+        float e = 0, y = 0;
+        frmClasseA w(1, e, y);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_LE(w.frameGeometry().height(), schermo.height());
+        EXPECT_GE(w.frameGeometry().top(), schermo.top());
+        EXPECT_LE(w.frameGeometry().bottom(), schermo.bottom());
+        for (const char *nome : {"Command4", "Command1(0)", "Command1(1)"}) {
+            QWidget *b = w.Controllo(QString::fromLatin1(nome));
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(b->isVisible()) << nome;
+            EXPECT_LE(b->mapTo(&w, QPoint(0, b->height())).y(), w.height()) << nome;
+        }
+        w.grab().save(QDir(QCoreApplication::applicationDirPath())
+                          .filePath(QStringLiteral("frmClasseA_schermo_%1x%2_tipo%3.png")
+                                        .arg(schermo.width())
+                                        .arg(QGuiApplication::primaryScreen()->geometry().height())
+                                        .arg(tipo)));
+        w.close();
+    }
+}
+
+// Through the window: "Calcola" with no kind asks for it, and "Ok" on an intervention that raises the
+// index keeps the window open with nothing stored.
+TEST_F(ProvaRaccomandazioni, FinestraCalcolaSenzaTipoEOkSenzaMiglioramento)
+{
+    LocaleProva locale("it_IT.UTF-8");
+    RilevaSeparatori();
+    DatiApe &a = DatiProgetto.datiApe;
+    a.Tipo_intervento[1] = 7;
+    float e = 0, y = 0;
+    {
+        frmClasseA w(1, e, y);
+        w.show();
+        QApplication::processEvents();
+        registro.box.clear();
+        qobject_cast<QPushButton *>(w.Controllo("Command4"))->click();
+        ASSERT_EQ(registro.box.size(), 1u);
+        EXPECT_TRUE(registro.box[0].testo.contains("tipologia di intervento"));
+        EXPECT_TRUE(qobject_cast<QLabel *>(w.Controllo("LabelDopo"))->text().isEmpty());
+        w.close();
+    }
+    a.Tipo_intervento[1] = 0;
+    a.Matrice_sostituzioni[1][1] = NuovoTipo("O", 3.0f, "Muro non isolato");
+    frmClasseA w(1, e, y);
+    w.show();
+    QApplication::processEvents();
+    qobject_cast<QPushButton *>(w.Controllo("Command4"))->click();
+    EXPECT_EQ(qobject_cast<QLabel *>(w.Controllo("LabelAnni"))->text(), "nessun ritorno");
+    EsitoDialogo = QStringLiteral("x");
+    qobject_cast<QPushButton *>(w.Controllo("Command1(0)"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.result(), 0);
+    EXPECT_EQ(EsitoDialogo, "x") << "no answer given";
+    w.close();
+    EXPECT_EQ(w.Controllore().Esito(), "");
 }
 
 TEST_F(ProvaRaccomandazioni, FinestraTastiAvvisoEChiusura)

@@ -214,6 +214,45 @@ TEST_P(SezioniAPE, DatiGeneraliIdentificazioneCatastoEServizi)
     EXPECT_TRUE(Cella(13, 1, 3).endsWith(QStringLiteral("raffrescato (m³): ") + Dec("300.00")));
 }
 
+// Three flats, each zone heated and cooled, whose gross volumes (net / 0.75 from a take-off) sum above
+// the general page's: the cooled building is the heated one, as the calculation read it; with one
+// zone not cooled, the cooled zones' own sum. The certificate warns of the two volumes as the export does.
+TEST_P(SezioniAPE, VolumeRaffrescatoDelleZoneTutteRaffrescate)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.area_pavi = 180;
+    d.volume = 540;
+    d.dati11300.pompa_calore.CheckPDC_raffrescamento = 0;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        ZoneTermiche[std::size_t(z)].usato.clear();
+    for (int z = 1; z <= 3; ++z) {
+        ZonaTermica &zona = ZoneTermiche[std::size_t(z)];
+        zona.usato = QStringLiteral("S");
+        zona.superfice_utile = 60;
+        zona.volume_lordo = 216;
+        zona.raffrescamento.impianto_installato = 1;
+    }
+    SuperficiVolumi sv = CalcolaSuperficiVolumi(0);
+    EXPECT_FLOAT_EQ(sv.volumeRaffrescato, 540);
+    EXPECT_FLOAT_EQ(sv.areaRaffrescata, 180);
+    EXPECT_FLOAT_EQ(sv.volumeRiscaldato, 540);
+    Nuovo();
+    ScriviSezioneDatiGenerali(ctl, s);
+    EXPECT_TRUE(Cella(13, 1, 3).endsWith(QStringLiteral("raffrescato (m³): ") + Dec("540.00"))) << Cella(13, 1, 3).toStdString();
+    const QString avviso = MancanzeCertificato();
+    // The warning's figures in Italian, whatever the machine's locale, as the export writes them.
+    EXPECT_TRUE(avviso.contains(QStringLiteral("(540,00 m³)"))) << avviso.toStdString();
+    EXPECT_TRUE(avviso.contains(QStringLiteral("(648,00 m³)"))) << avviso.toStdString();
+
+    ZoneTermiche[3].raffrescamento.impianto_installato = 0;
+    sv = CalcolaSuperficiVolumi(0);
+    EXPECT_FLOAT_EQ(sv.volumeRaffrescato, 432);
+    EXPECT_FLOAT_EQ(sv.areaRaffrescata, 120);
+    for (int z = 1; z <= 3; ++z)
+        ZoneTermiche[std::size_t(z)].volume_lordo = 180;
+    EXPECT_TRUE(AvvisoVolumiDiscordanti().isEmpty());
+}
+
 TEST_P(SezioniAPE, SuperficiDelleVariantiConLeUnita)
 {
     TipoDatiProgetto &d = DatiProgetto;
@@ -492,6 +531,7 @@ TEST_P(SezioniAPE, CodiceRENFuoriElencoComeLaRigaNelCertificatoENelFile)
     DatiApe &a = DatiProgetto.datiApe;
     a.Intervento[4] = QStringLiteral("Caldaia a condensazione");
     a.InterventoEpi[4] = 80;
+    a.InterventoAnni[4] = 6;
     const std::pair<int, int> casi[] = {{0, 1}, {5, 6}, {-1, 4}, {6, 4}, {9, 4}, {-3, 4}};
     for (const auto &[codice, ren] : casi) {
         SCOPED_TRACE(codice);
@@ -504,6 +544,46 @@ TEST_P(SezioniAPE, CodiceRENFuoriElencoComeLaRigaNelCertificatoENelFile)
         EXPECT_STREQ(ape.first_element_by_path("raccomandazioni/interventoRaccomandato/codice").text().get(),
                      std::to_string(ren - 1).c_str());
     }
+}
+
+// A recommendation without a payback: "nessun ritorno" in words on the certificate, never "0,0"; the
+// national file cannot say it (its payback is a number of years of at least 0), so the row stays out of
+// the file and the export says so; with no other row the file keeps its one "Non specificato".
+TEST_P(SezioniAPE, InterventoSenzaRitornoNelCertificatoENelFile)
+{
+    DatiApe &a = DatiProgetto.datiApe;
+    a.Intervento[1] = QStringLiteral("Pompa di calore");
+    a.codiciREN[1] = 0;
+    a.InterventoEpi[1] = 44.2f;
+    a.InterventoAnni[1] = 0;
+    a.Intervento[2] = QStringLiteral("Cappotto termico");
+    a.codiciREN[2] = 1;
+    a.InterventoEpi[2] = 30;
+    a.InterventoAnni[2] = 8.5f;
+    Nuovo();
+    ScriviTabellaRaccomandazioni(ctl, s);
+    EXPECT_EQ(Cella(13, 2, 4), QStringLiteral("nessun ritorno"));
+    EXPECT_EQ(Cella(13, 3, 4), Dec("8.5"));
+    {
+        pugi::xml_document doc;
+        const pugi::xml_node ape = ScriviAPE2015(doc, ScrittoreAPE2015{false, QStringLiteral("cti"), QString()}, QStringLiteral("1"));
+        const auto righe = ape.child("raccomandazioni").children("interventoRaccomandato");
+        ASSERT_EQ(std::distance(righe.begin(), righe.end()), 1);
+        EXPECT_STREQ(ape.first_element_by_path("raccomandazioni/interventoRaccomandato/tipoInterventoRaccomandato").text().get(),
+                     "Cappotto termico");
+        EXPECT_STREQ(ape.first_element_by_path("raccomandazioni/interventoRaccomandato/tempoRitornoInvestimento").text().get(),
+                     "8.5");
+        const QStringList avvisi = TogliValoriNonCalcolati(ape);
+        EXPECT_TRUE(avvisi.contains(QStringLiteral("L'intervento raccomandato REN1 non ha tempo di ritorno dell'investimento: "
+                                                   "il file non lo riporta, perché il tracciato chiede un numero di anni.")))
+            << avvisi.join("\n").toStdString();
+    }
+    a.Intervento[2].clear();
+    pugi::xml_document doc;
+    const pugi::xml_node ape = ScriviAPE2015(doc, ScrittoreAPE2015{false, QStringLiteral("cti"), QString()}, QStringLiteral("1"));
+    EXPECT_STREQ(ape.first_element_by_path("raccomandazioni/interventoRaccomandato/tipoInterventoRaccomandato").text().get(),
+                 "Non specificato");
+    a.Intervento[1].clear();
 }
 
 TEST_P(SezioniAPE, RaccomandazioniNelCertificatoENelleVarianti)

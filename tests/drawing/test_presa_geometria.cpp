@@ -183,6 +183,10 @@ TEST_F(PresaGeometria, ArcsCourtyardsMirroredOutlinesDoorsAndWhatIsLeftOut)
         EXPECT_TRUE(avviso.contains(QStringLiteral("- 1 polilinea sul layer STRUTTUR"))) << avviso.toStdString();
         EXPECT_TRUE(avviso.contains(QStringLiteral("- 1 elemento dentro un blocco"))) << avviso.toStdString();
         EXPECT_TRUE(avviso.contains(QStringLiteral("cortile"))) << avviso.toStdString();
+        // The window block on its own layer is named there, with its count.
+        EXPECT_TRUE(avviso.contains(QStringLiteral("Elementi del disegno che la presa dei dati non legge, per layer:"
+                                                   "\r\n\r\n- layer FINESTRE: 1 elemento\r\n")))
+            << avviso.toStdString();
     }
 }
 

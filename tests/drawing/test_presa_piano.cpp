@@ -186,7 +186,10 @@ TEST_F(PresaPiano, PlanInMetres)
     EXPECT_TRUE(m.d.StyleExists(QStringLiteral("STRUTXT")));
     EXPECT_TRUE(ProgettoModificato);
     EXPECT_EQ(refill, 1);
-    EXPECT_TRUE(e.MessaggioEsclusi().isEmpty());
+    // Left out, by layer: the circle and the line on ZONE, the one entity on LOCALI.
+    const QString nonLetti = QStringLiteral("Elementi del disegno che la presa dei dati non legge, per layer:\r\n\r\n"
+                                            "- layer LOCALI: 1 elemento\r\n- layer ZONE: 2 elementi");
+    EXPECT_EQ(e.MessaggioEsclusi(), nonLetti) << e.MessaggioEsclusi().toStdString();
     EXPECT_EQ(e.muri.presi, 6);
     EXPECT_EQ(e.zoneTermiche.presi, 2);
     // What the user is told, counted by hand in the plan's DXF: two closed outlines on ZONE (not the
@@ -196,7 +199,10 @@ TEST_F(PresaPiano, PlanInMetres)
                                   "- 1 zona a temperatura costante\r\n- 6 strutture disperdenti verticali\r\n"
                                   "- 3 strutture disperdenti a contatto con il terreno\r\n"
                                   "- 1 struttura disperdente orizzontale\r\n- 3 ponti termici\r\n"
-                                  "- 1 poligono del volume lordo");
+                                  "- 1 poligono del volume lordo\r\n\r\n" + nonLetti +
+                                  "\r\n\r\nLe finestre e le porte non si ricavano dal disegno: vanno inserite nelle "
+                                  "strutture disperdenti del progetto.")
+        << e.MessaggioPresa().toStdString();
 }
 
 TEST_F(PresaPiano, OneScaleForEveryLength)
@@ -345,7 +351,10 @@ TEST_F(PresaPiano, ListsStopAtTheirCapacityAndTellHowManyWereLeft)
     EXPECT_EQ(e.ponti.esclusi, 1);
     EXPECT_EQ(e.MessaggioEsclusi(), "Attenzione! Alcuni elementi del disegno non sono stati importati perché il "
                                     "progetto non può contenerne altri:\r\n\r\n- 1 zona termica\r\n"
-                                    "- 2 strutture disperdenti verticali\r\n- 1 ponte termico");
+                                    "- 2 strutture disperdenti verticali\r\n- 1 ponte termico\r\n\r\n"
+                                    "Elementi del disegno che la presa dei dati non legge, per layer:\r\n\r\n"
+                                    "- layer LOCALI: 1 elemento\r\n- layer ZONE: 2 elementi")
+        << e.MessaggioEsclusi().toStdString();
 
     // The structure table has room for two more: two walls, then nothing.
     ProgettoConTipi();
@@ -415,7 +424,10 @@ TEST_F(PresaPiano, TheUserIsToldWhatWasLeftOut)
     EXPECT_EQ(registro.box[0].icona, Icona::Avviso);
     EXPECT_TRUE(registro.box[0].testo.startsWith(QStringLiteral("Dal disegno sono stati creati:\r\n\r\n- 100 zone termiche\r\n\r\n")))
         << registro.box[0].testo.toStdString();
-    EXPECT_TRUE(registro.box[0].testo.endsWith(QStringLiteral("- 1 zona termica")));
+    EXPECT_TRUE(registro.box[0].testo.contains(QStringLiteral("- 1 zona termica\r\n\r\n")));
+    // No glazing comes from a plan, and the notice says so.
+    EXPECT_TRUE(registro.box[0].testo.endsWith(QStringLiteral("Le finestre e le porte non si ricavano dal disegno: vanno "
+                                                              "inserite nelle strutture disperdenti del progetto.")));
     EXPECT_EQ(registro.scritture[0].value(0), "Ricerca entità geometriche in corso...");
 }
 

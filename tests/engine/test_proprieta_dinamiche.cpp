@@ -71,6 +71,9 @@ TEST(ProprietaDinamiche, PartitionGivenValuesAndSkippedLayers)
     const int z = p.Zona(100, 270);
     p.zona(z).capacita_termica = -1000;
     const int interna = p.Struttura(z, AdiacenzaInterno, TipoMassivo(p), 10);
+    // The same partition facing north: no Yie either, but the summer check leaves it out, so no note.
+    const int nord = p.Struttura(z, AdiacenzaInterno, p.struttura(interna).struttura_tipo, 4);
+    p.struttura(nord).esposizione = QStringLiteral("N ");
     const int data = TipoMassivo(p);
     StruttureEdilizieTipo[std::size_t(data)].Ci = 150;
     StruttureEdilizieTipo[std::size_t(data)].Yie = 0.08f;
@@ -105,9 +108,9 @@ TEST(ProprietaDinamiche, PartitionGivenValuesAndSkippedLayers)
 
     ASSERT_EQ(ElencoNote.Conteggio(), 1);
     EXPECT_EQ(ElencoNote.Testo(1), QStringLiteral("Non è possibile calcolare la Yie per la struttura numero  %1").arg(interna));
-    // The mean of the three counted structures.
-    EXPECT_NEAR(capacita_termica_areica[z], (i.capacita_interna + 150 + 0) / 3, 1e-3);
-    EXPECT_NEAR(Cm[z], i.capacita_interna * 10 + 150 * 5, 0.01);
+    // The mean of the four counted structures, the north partition's as the other's.
+    EXPECT_NEAR(capacita_termica_areica[z], (2 * i.capacita_interna + 150 + 0) / 4, 1e-3);
+    EXPECT_NEAR(Cm[z], i.capacita_interna * (10 + 4) + 150 * 5, 0.01);
 }
 
 // EN ISO 13786 with a layer that has no mass: an insulation typed without density, and an air gap

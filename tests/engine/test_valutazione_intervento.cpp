@@ -364,8 +364,9 @@ TEST(ValutazioneIntervento, MostraGeneratore)
                                            {"TipoCombustione", QVariant()}, {"Tipo", 0}};
     std::array<QString, 5> etichette{"prima", "Standard", "prima", "prima", "prima"};
     ASSERT_TRUE(MostraGeneratoreIntervento(4, 5, etichette));
-    EXPECT_EQ(etichette[0], "Tipologia non schematizzata");
-    EXPECT_EQ(etichette[1], "Standard");   // 5 has no text: the caption stays
+    // A heat pump: no combustion generation nor boiler kind, whatever its row's boiler columns hold.
+    EXPECT_EQ(etichette[0], "");
+    EXPECT_EQ(etichette[1], "");
     EXPECT_EQ(etichette[2], "Pompa di calore");
     EXPECT_EQ(etichette[3], "HP 9");
     EXPECT_EQ(etichette[4], "Clima");

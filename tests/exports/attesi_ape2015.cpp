@@ -189,15 +189,19 @@ public:
         A(id + "LongitudineGIS", F(d.longitudine_effettiva, 4));
         A(id + "zonaClimatica", c.zona_climatica.trimmed());
         A(id + "annoCostruzione", Anno(d.anno_costruzione));
+        // The cooled zones'; the building's when every zone is cooled or the heat pump cools.
         float Ac = 0, Vc = 0;
+        int usate = 0, raffrescate = 0;
         for (int z = 1; z <= MaxZoneTermiche; ++z) {
             const ZonaTermica &zt = ZoneTermiche[std::size_t(z)];
+            usate += SlotUsato(zt.usato);
             if (SlotUsato(zt.usato) && zt.raffrescamento.impianto_installato == 1) {
+                ++raffrescate;
                 Ac += zt.superfice_utile;
                 Vc += zt.volume_lordo;
             }
         }
-        if (d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
+        if ((usate > 0 && raffrescate == usate) || d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
             Ac = d.area_pavi;
             Vc = d.volume;
         }

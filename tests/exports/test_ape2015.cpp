@@ -78,8 +78,9 @@ QStringList AvvisiAttesi()
             zone += ZoneTermiche[std::size_t(z)].volume_lordo;
     if (zone > 0 && std::abs(zone - DatiProgetto.volume) > 0.005 * std::max(zone, double(DatiProgetto.volume)))
         a << QStringLiteral("Il volume lordo riscaldato dei dati generali (%1 m³) non coincide con la somma dei volumi "
-                            "lordi delle zone termiche (%2 m³): il volume raffrescato del file è la somma delle zone "
-                            "raffrescate. Controllare i volumi prima di inviare il file.")
+                            "lordi delle zone termiche (%2 m³): dove solo alcune zone sono raffrescate, il volume "
+                            "raffrescato è la somma di quelle zone. Controllare i volumi prima di emettere l'attestato "
+                            "o di inviare il file.")
                  .arg(QString::number(DatiProgetto.volume, 'f', 2).replace('.', ','),
                       QString::number(zone, 'f', 2).replace('.', ','));
     return a;
@@ -1165,11 +1166,16 @@ TEST_P(ProgettiRicevutiNazionali, FilesReadBackAsTheReceiverReadsThem)
             EXPECT_GT(yie.toDouble(), 0.0);
         }
         double Vc = 0;
-        for (int z = 1; z <= MaxZoneTermiche; ++z)
+        int usate = 0, raffrescate = 0;
+        for (int z = 1; z <= MaxZoneTermiche; ++z) {
+            usate += ZoneTermiche[std::size_t(z)].usato == QLatin1String("S");
             if (ZoneTermiche[std::size_t(z)].usato == QLatin1String("S") &&
-                ZoneTermiche[std::size_t(z)].raffrescamento.impianto_installato == 1)
+                ZoneTermiche[std::size_t(z)].raffrescamento.impianto_installato == 1) {
+                ++raffrescate;
                 Vc += ZoneTermiche[std::size_t(z)].volume_lordo;
-        if (DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento == 1)
+            }
+        }
+        if ((usate > 0 && raffrescate == usate) || DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento == 1)
             Vc = DatiProgetto.volume;
         const pugi::xml_node id = ape.first_element_by_path("datiGenerali/datiIdentificativi");
         if (QString::fromUtf8(id.child_value("volumeLordoRaffrescato")) != QLatin1String("0")) {

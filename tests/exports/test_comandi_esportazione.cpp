@@ -152,7 +152,8 @@ TEST_F(Comandi, ChecksBeforeTheFileAsATableOfProjectsAndAnswers)
     };
     const QString sito = QStringLiteral("Non è possibile esportare il file per i seguenti motivi:") + cr;
     const QString certificato = QStringLiteral("Il file non può essere esportato per i seguenti motivi: ") + cr;
-    const QString sipee = QStringLiteral("Non è possibile esportare il file per SIPEE per i seguenti motivi:") + cr;
+    // SIPEE's reasons come with a question: no refusal before it.
+    const QString sipee = QStringLiteral("Il file per SIPEE presenta i seguenti problemi:") + cr;
     const QString area = QStringLiteral("la superficie totale utile dell'edificio è nulla") + cr;
     const QString piano = QStringLiteral("Il valore del piano dell'immobile deve essere di tipo numerico. Ad esempio: primo piano=1, "
                                          "piano terra=0, primo seminterrato=-1, etc") + cr;

@@ -373,3 +373,20 @@ TEST(DatiClimaticiAssenti, EachMissingSeriesAndTheCoordinatesAreNamed)
                              "file...\" di quella finestra; poi riprendere il comune nel progetto con \"Ricerca dati "
                              "climatici nell'archivio...\"."));
 }
+
+// The building's GIS coordinates from its card: the decimal ones where the card has them, else its
+// latitude and longitude in degrees and minutes (Bari, 41° 07' N 16° 52' E: 41.1167, 16.8667).
+TEST(CoordinateEffettive, DalleCoordinateDecimaliOppureDaGradiEPrimi)
+{
+    TipoDatiProgetto d;
+    d.DatiClimatici.latitudine = 41.07f;
+    d.DatiClimatici.longitudine = 16.52f;
+    CoordinateEffettiveDaClima(d);
+    EXPECT_NEAR(d.latitudine_effettiva, 41 + 7 / 60.0, 1e-4);
+    EXPECT_NEAR(d.longitudine_effettiva, 16 + 52 / 60.0, 1e-4);
+    d.DatiClimatici.lat = 41.1177f;
+    d.DatiClimatici.lng = 16.8719f;
+    CoordinateEffettiveDaClima(d);
+    EXPECT_FLOAT_EQ(d.latitudine_effettiva, 41.1177f);
+    EXPECT_FLOAT_EQ(d.longitudine_effettiva, 16.8719f);
+}

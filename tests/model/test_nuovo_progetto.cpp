@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QStringList>
 
 namespace {
@@ -354,6 +356,26 @@ TEST_F(NuovoProgettoTest, ScalarDataTakeTheDefaultsWithoutTheMeasuredSizes)
     atteso.volume = 0;
     atteso.superficie = 0;
     atteso.area_pavi = 0;
+    // A new building's hot-water network is installed after Law 373/76, partly in the heated space.
+    atteso.acqua_calda_tipo_sistema = 1;
     EXPECT_TRUE(DatiProgetto == atteso);
     EXPECT_EQ(DatiProgetto.volume, 0.f);
+}
+
+// A file dialog opens in the folder remembered for it while that exists, else in the saved project's,
+// else in none of the program's choosing.
+TEST(CartellaDialogo, RicordataPoiQuellaDelProgetto)
+{
+    QTemporaryDir progetti, ricordata;
+    const bool senzaNome = ProgettoSenzaNome;
+    const QString percorso = PercorsoProgetto;
+    ProgettoSenzaNome = false;
+    PercorsoProgetto = progetti.filePath(QStringLiteral("casa.osv"));
+    EXPECT_EQ(CartellaInizialeDialogo(ricordata.path()), ricordata.path());
+    EXPECT_EQ(CartellaInizialeDialogo(QString()), QFileInfo(PercorsoProgetto).absolutePath());
+    EXPECT_EQ(CartellaInizialeDialogo(ricordata.filePath(QStringLiteral("sparita"))), QFileInfo(PercorsoProgetto).absolutePath());
+    ProgettoSenzaNome = true;
+    EXPECT_EQ(CartellaInizialeDialogo(QStringLiteral("  ")), QString());
+    ProgettoSenzaNome = senzaNome;
+    PercorsoProgetto = percorso;
 }

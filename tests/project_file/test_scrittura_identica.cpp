@@ -69,7 +69,8 @@ TEST_F(ScritturaIdentica, EachFixtureProjectReadAndSavedAgain)
         const char *nome, *digest;
     };
     const Caso casi[] = {
-        {"progetto_nuovo.osv", "5188814eb2a260a8c7035136630626c2cf2a309a4ae2c08aa6a5166f18a486d5"},
+        // A new project's hot-water network after Law 373/76 (acqua_calda_tipo_sistema 1).
+        {"progetto_nuovo.osv", "a7e8ac21fce9a6eda3b85a767cae0bd9aaaffe46a4d7e653a969142ab9e4ddac"},
         // The two older files keep their three lighting zones beside the two rebuilt from their thermal
         // zones (every other byte as before).
         {"versione_4_50.osv", "6e62af8b6b8bc8fed7b8ee0f8584f42811fb9da30b3fce06e537ed9b2fb7fd33"},
@@ -108,12 +109,12 @@ TEST_F(ScritturaIdentica, TextsWithWhatXmlCannotCarryAndAPlanWithAPicture)
                            "x\xf0\x9f\x98\x80?\tfine\r\n</immobile_indirizzo>"));
     EXPECT_TRUE(b.contains("<immobile_civico></immobile_civico>"));
     EXPECT_TRUE(b.contains("Pi\xc3\xb9 \xe2\x82\xac\r\n</FileDXF>"));
-    ConfrontaCon(b, QStringLiteral("testi_e_piano.osv"), "74c5f82b48eba1d1410b4ac2ab34cb58c613420088132717456db6c066ae59ff");
+    ConfrontaCon(b, QStringLiteral("testi_e_piano.osv"), "af957a47e15935b72a7e20bc1f093ac697e3935a4429a6618a0e9c929e3e8a31");
 
     ambiente.piano.testo.clear();
     ambiente.piano.dxf = "  0\r\nTEXT\r\n  1\r\nCitt\xe0 \x80\x03\r\n";
     ambiente.piano.codePage = QStringLiteral("ANSI_1252");
-    ConfrontaCon(Scrivi(), QStringLiteral("piano_codepage.osv"), "24309dc149fb06e6d163ff22d64c6a60f65fb2ff831880176ad6d4bb5f5595d3");
+    ConfrontaCon(Scrivi(), QStringLiteral("piano_codepage.osv"), "046d3cb795e6afbc37555791f431b55ddad61ee511bec25953f32fb0cd309efe");
 }
 
 // The large block of the benchmarks, its 5 MB plan included; the comment carries the clock's time and

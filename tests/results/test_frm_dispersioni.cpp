@@ -29,6 +29,8 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 
+#include "model/stato_progetto.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,7 +90,12 @@ TEST_F(FinestraRisultati, OpensCalculatedOnceAndEachActivationRecalculates)
     EXPECT_EQ(Calcoli(), 1);
     EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - Fabbisogno energetico e verifiche di Legge")));
     EXPECT_NE(Griglia("GridFabbisogno")->TextMatrix(1, 13), QString());
+    // Another project opened meanwhile: the window comes forward with its results and its name.
+    const QString tenuto = TitoloProgetto;
+    TitoloProgetto = QStringLiteral("altro.osv");
     w->Attiva();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("altro.osv - Fabbisogno energetico e verifiche di Legge"));
+    TitoloProgetto = tenuto;
     EXPECT_EQ(Calcoli(), 2);
     // An activation asked while one runs (a message box during it) starts no second one.
     ambiente.alPasso = [this](const QString &passo) {

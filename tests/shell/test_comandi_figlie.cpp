@@ -670,6 +670,52 @@ TEST_F(ProvaComandi, ChildWindowsTileAndCascade)
     EXPECT_EQ(a->parentWidget()->geometry().top(), b->parentWidget()->geometry().top());
 }
 
+// A window opened while the others are maximized opens maximized, filling the frame like them.
+TEST_F(ProvaComandi, AWindowOpenedAmongMaximizedOnesIsMaximized)
+{
+    f->resize(900, 700);
+    FiglioRegistratore *a = Apri(QStringLiteral("Materiali"));
+    qobject_cast<QMdiSubWindow *>(a->parentWidget())->showMaximized();
+    QApplication::processEvents();
+    auto *b = new FiglioRegistratore(QStringLiteral("Generatori"), &chiamate);
+    b->resize(300, 200);
+    QMdiSubWindow *s = f->AggiungiFiglio(b);
+    QApplication::processEvents();
+    EXPECT_TRUE(s->isMaximized());
+    EXPECT_EQ(s->size(), f->mdiArea()->viewport()->size());
+}
+
+// The Window menu lists the open windows, the active one ticked; an item brings its window forward,
+// a minimized one back to its size.
+TEST_F(ProvaComandi, TheWindowMenuListsTheOpenWindows)
+{
+    FiglioRegistratore *a = Apri(QStringLiteral("Materiali"));
+    a->setWindowTitle(QStringLiteral("Archivio materiali"));
+    FiglioRegistratore *b = Apri(QStringLiteral("Generatori"));
+    b->setWindowTitle(QStringLiteral("Archivio generatori"));
+    QApplication::processEvents();
+    auto *menu = f->findChild<QMenu *>(QStringLiteral("mnuWindow"));
+    ASSERT_NE(menu, nullptr);
+    const auto voci = [&] {
+        emit menu->aboutToShow();
+        QStringList v;
+        for (QAction *x : menu->actions())
+            if (x->objectName().startsWith("mnuWindowList") && !x->isSeparator())
+                v << x->text() + (x->isChecked() ? "*" : "");
+        return v;
+    };
+    EXPECT_EQ(voci(), (QStringList{"&1 Archivio materiali", "&2 Archivio generatori*"}));
+    auto *sa = qobject_cast<QMdiSubWindow *>(a->parentWidget());
+    sa->showMinimized();
+    EXPECT_EQ(voci().size(), 2) << "no item twice";
+    for (QAction *x : menu->actions())
+        if (x->objectName() == "mnuWindowList1")
+            x->trigger();
+    EXPECT_EQ(f->mdiArea()->activeSubWindow(), sa);
+    EXPECT_FALSE(sa->isMinimized());
+    EXPECT_EQ(voci(), (QStringList{"&1 Archivio materiali*", "&2 Archivio generatori"}));
+}
+
 TEST(FinestraMessaggio, ButtonsAnswerAndStoreTheStartUpCheck)
 {
     QTemporaryDir cartella;

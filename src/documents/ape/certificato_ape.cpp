@@ -1,5 +1,7 @@
 #include "documents/ape/certificato_ape.h"
 
+#include "documents/ape/figure_certificato.h"
+
 #include "documents/classi/area_disegno.h"
 #include "documents/classi/disegni_classi.h"
 #include "documents/classi/immagini_modelli.h"
@@ -410,10 +412,14 @@ QString MancanzeCertificato()
         mancano << QStringLiteral("- la data del sopralluogo");
     if (DatiProgetto.datiApe.scadenza_validita.trimmed().isEmpty())
         mancano << QStringLiteral("- la data di scadenza della validità");
-    if (mancano.isEmpty())
-        return {};
-    return QStringLiteral("L'attestato è stato generato, ma mancano i seguenti dati da completare:\n") +
-           mancano.join(QLatin1Char('\n'));
+    QString testo;
+    if (!mancano.isEmpty())
+        testo = QStringLiteral("L'attestato è stato generato, ma mancano i seguenti dati da completare:\n") +
+                mancano.join(QLatin1Char('\n'));
+    // The export warns of the same volumes: so does the certificate that prints them.
+    if (const QString volumi = AvvisoVolumiDiscordanti(); !volumi.isEmpty())
+        testo += (testo.isEmpty() ? QString() : QStringLiteral("\n\n")) + volumi;
+    return testo;
 }
 
 void ScriviSezionePrestazioneGlobale(ControlloTesto &ctl, SuperficieDisegno &superficie, StatoCertificato &s)

@@ -184,9 +184,14 @@ SuperficiVolumi CalcolaSuperficiVolumi(int variante)
                 s.volumeRaffrescato += u.datiApe_ApeConvenzionale_volume;
             }
         }
+    int usate = 0, raffrescate = 0;
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         const ZonaTermica &zona = ZoneTermiche[std::size_t(z)];
-        if (SlotUsato(zona.usato) && zona.raffrescamento.impianto_installato == 1) {
+        if (!SlotUsato(zona.usato))
+            continue;
+        ++usate;
+        if (zona.raffrescamento.impianto_installato == 1) {
+            ++raffrescate;
             s.areaRaffrescata += zona.superfice_utile;
             s.volumeRaffrescato += zona.volume_lordo;
         }
@@ -200,6 +205,12 @@ SuperficiVolumi CalcolaSuperficiVolumi(int variante)
     if (d.datiApe.oggetto_attestato == 1 && k >= 1 && k <= MaxZoneTermiche) {
         s.areaRiscaldata = ZoneTermiche[std::size_t(k)].superfice_utile;
         s.volumeRiscaldato = ZoneTermiche[std::size_t(k)].volume_lordo;
+    }
+    // Every zone cooled too: what is cooled is what is heated, with the figures the calculation read
+    // (or the unit's zone), not a second sum of the zones that may differ from them.
+    if (variante == 0 && usate > 0 && raffrescate == usate) {
+        s.areaRaffrescata = s.areaRiscaldata;
+        s.volumeRaffrescato = s.volumeRiscaldato;
     }
     return s;
 }
@@ -220,7 +231,8 @@ QString AvvisoVolumiDiscordanti()
         return {};
     const QLocale it(QLocale::Italian, QLocale::Italy);
     return QStringLiteral("Il volume lordo riscaldato dei dati generali (%1 m³) non coincide con la somma dei volumi "
-                          "lordi delle zone termiche (%2 m³): il volume raffrescato del file è la somma delle zone "
-                          "raffrescate. Controllare i volumi prima di inviare il file.")
+                          "lordi delle zone termiche (%2 m³): dove solo alcune zone sono raffrescate, il volume "
+                          "raffrescato è la somma di quelle zone. Controllare i volumi prima di emettere l'attestato "
+                          "o di inviare il file.")
         .arg(it.toString(generale, 'f', 2), it.toString(zone, 'f', 2));
 }

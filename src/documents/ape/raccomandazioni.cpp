@@ -1,6 +1,8 @@
 // The certificate's recommended interventions and its exported energy.
 #include "documents/ape/certificato_ape.h"
 
+#include "documents/controllore_raccomandazioni.h"
+
 #include "documents/documento.h"
 #include "documents/tabelle.h"
 #include "engine/classi_energetiche.h"
@@ -49,7 +51,9 @@ void ScriviRigaRaccomandazione(ControlloTesto &ctl, StatoCertificato &s, int i, 
         ctl.SetTestoCella(id, r, 3, presente && a.RistrutturazioneImportante[std::size_t(i)] == 1 ? QStringLiteral("X") : QString());
     FormattaCella(ctl, id, r, 3, centrata);
     if (!s.Convenzionale())
-        ctl.SetTestoCella(id, r, 4, presente ? Formato(a.InterventoAnni[std::size_t(i)], Anni) : QString());
+        ctl.SetTestoCella(id, r, 4, !presente                                ? QString()
+                                    : a.InterventoAnni[std::size_t(i)] > 0 ? Formato(a.InterventoAnni[std::size_t(i)], Anni)
+                                                                            : QString::fromUtf8(TestoNessunRitorno));
     FormattaCella(ctl, id, r, 4, centrata);
     QString classe;
     if (presente && !s.Convenzionale()) {

@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,10 +24,15 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -378,10 +384,36 @@ void frmClasseA::Costruisci()
     pulsanti->addWidget(ok);
     pulsanti->addWidget(annulla);
 
+    // The intervention's fields scroll inside a window that fits the screen; the buttons stay below them.
+    scorrimento_ = Registra(QStringLiteral("Scorrimento"), new QScrollArea(this));
+    scorrimento_->setFrameShape(QFrame::NoFrame);
+    scorrimento_->setWidgetResizable(true);
+    scorrimento_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scorrimento_->setWidget(frame2);
     auto *v = new QVBoxLayout(this);
-    v->addWidget(frame2);
+    v->addWidget(scorrimento_, 1);
     v->addLayout(pulsanti);
-    v->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmClasseA::Adatta()
+{
+    QWidget *contenuto = scorrimento_->widget();
+    if (contenuto->layout())
+        contenuto->layout()->activate();
+    const QSize voluta = contenuto->sizeHint();
+    const QMargins m = layout()->contentsMargins();
+    // The scroll bar and its spacing, with room to spare so that no label is cut when it shows.
+    const int barra = scorrimento_->verticalScrollBar()->sizeHint().width() +
+                      style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing) + 16;
+    const int pulsanti = controlli_.value(QStringLiteral("Command4"))->sizeHint().height();
+    int alto = m.top() + voluta.height() + layout()->spacing() + pulsanti + m.bottom();
+    const int largo = m.left() + voluta.width() + barra + m.right();
+    // The screen's room, less the frame the window manager adds (the title bar above all).
+    if (QScreen *schermo = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const int cornice = std::max(frameGeometry().height() - height(), 40);
+        alto = std::min(alto, schermo->availableGeometry().height() - cornice);
+    }
+    setFixedSize(largo, alto);
 }
 
 void frmClasseA::Mostra()
@@ -401,7 +433,8 @@ void frmClasseA::Mostra()
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
             // Labels of fixed text keep it; the controller's own labels show what it holds.
             static const QStringList proprie = {"LabelPrima", "LabelDopo", "LabelAnni", "LabelCO2prima", "LabelCO2dopo",
-                                                "Label1(2)", "Label1(3)", "Label1(4)", "Label1(9)", "Label1(10)"};
+                                                "Label1(2)", "Label1(3)", "Label1(4)", "Label1(9)", "Label1(10)",
+                                                "Label2(2)", "Label2(3)"};
             if (proprie.contains(nome) || nome.startsWith(QLatin1String("Label3(")))
                 l->setText(s.testo);
             QPalette p = l->palette();
@@ -421,6 +454,7 @@ void frmClasseA::Mostra()
         }
     }
     MostraGriglia();
+    Adatta();
     mostrando_ = false;
 }
 
@@ -487,6 +521,9 @@ void frmClasseA::Chiudi(bool ok)
         if (legatore_->Modificata(w))
             legatore_->Conferma(w);
     c_->Ok();
+    // An intervention that lowers nothing is not stored: the window stays open.
+    if (!c_->Chiuso())
+        return;
     EsitoDialogo = c_->Esito();
     QDialog::accept();
 }

@@ -51,12 +51,15 @@ private:
     void MostraGriglia();
     void MenuGeneratore();
     void Chiudi(bool ok);
+    // The window's size: its contents' where the screen has room, else the screen's, scrolling.
+    void Adatta();
     template <class T> T *Registra(const QString &nome, T *w);
 
     std::unique_ptr<ControlloreRaccomandazioni> c_;
     Legatore *legatore_ = nullptr;
     QHash<QString, QWidget *> controlli_;
     QTableWidget *griglia_ = nullptr;
+    QScrollArea *scorrimento_ = nullptr;
     bool avvisoPronto_ = false;
     bool mostrando_ = false;
 };

@@ -187,6 +187,18 @@ QString EsitoPresa::MessaggioEsclusi() const
         testo += QStringLiteral("Attenzione! Alcuni elementi del disegno non sono stati importati:") + DueACapo +
                  altre.trimmed();
     }
+    if (!nonLettiPerLayer.empty()) {
+        QString righe;
+        for (const auto &[layer, n] : nonLettiPerLayer)
+            righe += QStringLiteral("- layer %1: %2 %3\r\n")
+                         .arg(layer.isEmpty() ? QStringLiteral("(senza nome)") : layer)
+                         .arg(n)
+                         .arg(n == 1 ? QStringLiteral("elemento") : QStringLiteral("elementi"));
+        if (!testo.isEmpty())
+            testo += DueACapo;
+        testo += QStringLiteral("Elementi del disegno che la presa dei dati non legge, per layer:") + DueACapo +
+                 righe.trimmed();
+    }
     if (cortili > 0) {
         if (!testo.isEmpty())
             testo += DueACapo;
@@ -226,6 +238,9 @@ QString EsitoPresa::MessaggioPresa() const
     const QString esclusi = MessaggioEsclusi();
     if (!esclusi.isEmpty())
         testo += DueACapo + esclusi;
+    // Whatever the plan draws of them, no glazing comes from it.
+    testo += DueACapo + QStringLiteral("Le finestre e le porte non si ricavano dal disegno: vanno inserite nelle "
+                                       "strutture disperdenti del progetto.");
     return testo;
 }
 
@@ -299,18 +314,31 @@ EsitoPresa PresaDalPiano(PlanixDisplay &piano, const OpzioniPresa &o, const Capa
             } else if (layer == QLatin1String("PONTI")) {
                 Aggiungi(ponti, cap.ponti, esito.ponti,
                          Ponte{PlanixClass::FindDistance(e.X0(), e.Y0(), e.X1(), e.Y1()) * s, numero});
+            } else {
+                ++esito.nonLettiPerLayer[layer];
             }
             continue;
         }
         if (tipo == QLatin1String("INSERT")) {
-            esito.elementiNeiBlocchi = int(std::min<long long>(
-                (long long)esito.elementiNeiBlocchi + ElementiNelBlocco(d, e, contiBlocchi), std::numeric_limits<int>::max()));
+            // A block with something of the take-off's layers inside is told as such; any other block
+            // (a window, a door) is left out with its layer.
+            const int dentro = ElementiNelBlocco(d, e, contiBlocchi);
+            if (dentro == 0)
+                ++esito.nonLettiPerLayer[layer];
+            esito.elementiNeiBlocchi =
+                int(std::min<long long>((long long)esito.elementiNeiBlocchi + dentro, std::numeric_limits<int>::max()));
             continue;
         }
-        if (!Polilinea(tipo))
+        if (!Polilinea(tipo)) {
+            ++esito.nonLettiPerLayer[layer];
             continue;
+        }
         if (layer == QLatin1String("STRUTTUR")) {
             ++esito.polilineeMuri;
+            continue;
+        }
+        if (!LayerDiPolilinee(layer)) {
+            ++esito.nonLettiPerLayer[layer];
             continue;
         }
         const int n = e.Vertexes.Count();

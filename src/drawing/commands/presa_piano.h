@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <map>
 #include <vector>
 
 class PlanixDisplay;
@@ -48,6 +49,9 @@ struct EsitoPresa {
     // on the take-off's layers inside blocks (INSERT); outlines inside another of their kind, taken
     // as its courtyards.
     int muriNulli = 0, muriDoppi = 0, polilineeMuri = 0, elementiNeiBlocchi = 0, cortili = 0;
+    // Every other entity of the plan the take-off does not read (a window block, a text, a line on a
+    // layer of its own), by its layer.
+    std::map<QString, int> nonLettiPerLayer;
     // View-menu items of the standard layers the take-off added, which the caller checks.
     std::vector<QString> vociViste;
     // The notice of what was left out and of the courtyards; empty when everything was taken as drawn.

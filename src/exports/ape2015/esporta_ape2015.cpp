@@ -344,5 +344,11 @@ QStringList TogliValoriNonCalcolati(pugi::xml_node ape)
     }
     if (const QString volumi = AvvisoVolumiDiscordanti(); !volumi.isEmpty())
         avvisi << volumi;
+    const DatiApe &a = DatiProgetto.datiApe;
+    for (int i = 1; i <= NumeroInterventiApe; ++i)
+        if (!a.Intervento[std::size_t(i)].isEmpty() && !(a.InterventoAnni[std::size_t(i)] > 0))
+            avvisi << QStringLiteral("L'intervento raccomandato REN%1 non ha tempo di ritorno dell'investimento: il file "
+                                     "non lo riporta, perché il tracciato chiede un numero di anni.")
+                          .arg(a.CodiceREN(i) + 1);
     return avvisi;
 }

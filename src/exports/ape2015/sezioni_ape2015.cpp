@@ -344,7 +344,9 @@ private:
         const ProfiloRegione &p = profilo_;
         bool scritto = false;
         for (int i = 1; i <= 6; ++i) {
-            if (a_.Intervento[std::size_t(i)].isEmpty())
+            // The schema's payback is a number of years: one without a payback cannot be written (0
+            // would read as paid back at once), so it stays out, as the export says.
+            if (a_.Intervento[std::size_t(i)].isEmpty() || !(a_.InterventoAnni[std::size_t(i)] > 0))
                 continue;
             const int codice = a_.CodiceREN(i);
             pugi::xml_node n = r.append_child("interventoRaccomandato");

@@ -158,7 +158,10 @@ QString ChiediFile(const QString &titolo, bool svuotaNome, const QStringList &fi
     r.titolo = titolo;
     r.filtri = filtri;
     r.suffisso = estensione;
-    r.cartella = !cartella.isEmpty() && QDir(cartella).exists() ? cartella : CartellaAccantoProgramma();
+    // The folder last used, else the project's: never the program's own.
+    r.cartella = CartellaInizialeDialogo(cartella);
+    if (r.cartella.isEmpty())
+        r.cartella = CartellaAccantoProgramma();
     const QString proposto = NomeProposto(TitoloProgetto, estensione);
     r.nome = !proposto.isEmpty() ? proposto : (svuotaNome ? QString() : UltimoNomeDialogo);
     QString percorso = Agganci.scegliFile ? Agganci.scegliFile(r) : QString();
@@ -213,9 +216,10 @@ bool ControlliRegione(ControlloRegione controllo, const TipoDatiProgetto &d)
     if (m.isEmpty())
         return true;
     if (controllo == C::SIPEE)
-        return messaggi().Mostra(QStringLiteral("Non è possibile esportare il file per SIPEE per i seguenti motivi:") + A_capo + m +
-                                     A_capo + QStringLiteral("Si vuole esportare egualmente il file?"),
-                                 Pulsanti::SiNo, Icona::Critico, TitoloProgramma(), 1) == Risposta::Si;
+        // A question, not a refusal: it says what the file lacks, then asks.
+        return messaggi().Mostra(QStringLiteral("Il file per SIPEE presenta i seguenti problemi:") + A_capo + m + A_capo +
+                                     QStringLiteral("Si vuole esportare egualmente il file?"),
+                                 Pulsanti::SiNo, Icona::Avviso, TitoloProgramma(), 1) == Risposta::Si;
     MostraErrore((controllo == C::CodiciCertificato ? QStringLiteral("Il file non può essere esportato per i seguenti motivi: ")
                                                     : IntestazioneMotivi) +
                  A_capo + m);

@@ -67,6 +67,12 @@ frmDispersioni::frmDispersioni(QWidget *parent) : QWidget(parent), picTMP_(std::
     picTMP_->SetDimensioni(10000, 10000);
     FinestraRisultatiAperta = true;
     schede_.value(QStringLiteral("C1Tab4"))->SetCaption(QStringLiteral("Solare Termico ACS|Fotovoltaico"));
+    ImpostaTitolo();
+}
+
+// The open project's name: the window is refilled for whichever project is open when it comes forward.
+void frmDispersioni::ImpostaTitolo()
+{
     setWindowTitle(TitoloProgetto + QStringLiteral(" - ") + QStringLiteral("Fabbisogno energetico e verifiche di Legge"));
 }
 
@@ -295,6 +301,7 @@ void frmDispersioni::Attiva()
     inAttivazione_ = true;
     erroreSegnalato_ = false;
     ++attivazioni_;
+    ImpostaTitolo();
     ChiudiGrafici();
     unita_ = ScegliUnita(Impostazioni.u_misura, ModalitaDebug);
     const Riempitori &r = riempitori();

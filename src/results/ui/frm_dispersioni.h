@@ -75,6 +75,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void ImpostaTitolo();
     void Costruisci();
     C1Tab *NuoveSchede(const QString &nome, const QString &didascalie, const QStringList &pagine);
     FlexGrid *NuovaGriglia(const QString &nome);

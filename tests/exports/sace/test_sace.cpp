@@ -244,14 +244,18 @@ Foglie AtteseCertificato(const QString &dataOggi)
     a("NumeroUnitaImmobiliari", "4");
     a("Cap", "10121");
     // The cooled zones', as the certificate and the national file give them; all of the building's
-    // when the heat pump also cools.
+    // when every zone is cooled or the heat pump also cools.
     float Ac = 0, Vc = 0;
-    for (int z = 1; z <= MaxZoneTermiche; ++z)
+    int usate = 0, raffrescate = 0;
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        usate += ZoneTermiche[std::size_t(z)].usato == "S";
         if (ZoneTermiche[std::size_t(z)].usato == "S" && ZoneTermiche[std::size_t(z)].raffrescamento.impianto_installato == 1) {
+            ++raffrescate;
             Ac += ZoneTermiche[std::size_t(z)].superfice_utile;
             Vc += ZoneTermiche[std::size_t(z)].volume_lordo;
         }
-    if (d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
+    }
+    if ((usate > 0 && raffrescate == usate) || d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
         Ac = d.area_pavi;
         Vc = d.volume;
     }
@@ -767,14 +771,21 @@ TEST(ProgettoRicevuto, TheEmiliaRomagnaOfficeFileReadBack)
     const EsitoEsportazione e = EsportaXMLSACE(percorso);
     ASSERT_TRUE(e.scritto()) << e.messaggio.toStdString();
     double zone = 0, raffrescate = 0;
+    int usate = 0, conRaffrescamento = 0;
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         const ZonaTermica &zt = ZoneTermiche[std::size_t(z)];
         if (zt.usato != QLatin1String("S"))
             continue;
+        ++usate;
         zone += zt.volume_lordo;
-        if (zt.raffrescamento.impianto_installato == 1)
+        if (zt.raffrescamento.impianto_installato == 1) {
+            ++conRaffrescamento;
             raffrescate += zt.volume_lordo;
+        }
     }
+    // Every zone cooled: the building's volume as the calculation read it, not the zones' other sum.
+    if (usate > 0 && conRaffrescamento == usate)
+        raffrescate = DatiProgetto.volume;
     ASSERT_GT(std::abs(zone - DatiProgetto.volume), 1.0) << "the office's general page and zones disagree";
     ASSERT_EQ(e.avvisi.size(), 1);
     EXPECT_TRUE(e.avvisi[0].contains(QStringLiteral("non coincide"))) << e.avvisi[0].toStdString();
