@@ -592,7 +592,7 @@ TEST(DocumentoSACE, EnergySourceAndCO2FactorByGenerationAndFuel)
         EXPECT_STREQ(w.child("FontiEnergeticheUtilizzate").child_value("IDTipoFonteEnergetica"), k.fonteW) << caso;
         EXPECT_STREQ(h.child("FontiEnergeticheUtilizzate").child_value("FattoreConversioneCO2"), k.co2) << caso;
         EXPECT_STREQ(w.child("FontiEnergeticheUtilizzate").child_value("FattoreConversioneCO2"), k.co2) << caso;
-        // Fuel 10 has no heating value: no quantity.
+        // Nothing calculated here: the record names no generator, so the file states no quantity.
         if (k.combustibile == 10) {
             EXPECT_STREQ(h.child("FontiEnergeticheUtilizzate").child_value("QuantitaAnnuaConsumata"), "0.00");
         }
