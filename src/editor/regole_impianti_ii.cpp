@@ -2,6 +2,7 @@
 
 #include "dialogs/fornitore_dialoghi.h"
 #include "editor/regole_impianti.h"
+#include "model/elenco_zone.h"
 #include "model/input.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
@@ -126,12 +127,9 @@ std::vector<CasellaZonaBiomasse> CaselleZoneBiomasse()
 std::vector<int> ZoneBiomasseServite(const QString &elenco)
 {
     std::vector<int> v;
-    for (int i = 0; i < elenco.size(); i += 3) {
-        bool ok = false;
-        const int n = elenco.mid(i, 3).trimmed().toInt(&ok);
-        if (ok && n > 0 && ZonaInUso(n) && std::find(v.begin(), v.end(), n) == v.end())
+    for (const int n : NumeriElencoZone(elenco))
+        if (ZonaInUso(n) && std::find(v.begin(), v.end(), n) == v.end())
             v.push_back(n);
-    }
     std::sort(v.begin(), v.end());
     return v;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
+#include "model/elenco_zone.h"
 #include "platform/valori.h"
 
 
@@ -9,23 +10,12 @@
 
 namespace impianto {
 
-QString ElencoZoneAllineato(const QString &elenco)
-{
-    // The project file keeps its texts trimmed: "  1  2" comes back as "1  2", its fields still
-    // aligned on the right.
-    return QString((3 - elenco.size() % 3) % 3, QLatin1Char(' ')) + elenco;
-}
-
-std::vector<int> ZoneServite(const QString &testo)
+std::vector<int> ZoneServite(const QString &elenco)
 {
     std::vector<int> zone;
-    const QString elenco = ElencoZoneAllineato(testo);
-    for (qsizetype i = 0; i + 3 <= elenco.size(); i += 3) {
-        bool ok = false;
-        const int z = elenco.mid(i, 3).trimmed().toInt(&ok);
-        if (ok && z >= 1 && z <= MaxZoneTermiche && ZonaUsata(z) && std::find(zone.begin(), zone.end(), z) == zone.end())
+    for (const int z : NumeriElencoZone(elenco))
+        if (z >= 1 && z <= MaxZoneTermiche && ZonaUsata(z) && std::find(zone.begin(), zone.end(), z) == zone.end())
             zone.push_back(z);
-    }
     return zone;
 }
 

@@ -45,11 +45,8 @@ inline float Retta(float x1, float y1, float x2, float y2, float x)
     return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
 }
 
-// A list of served zones (three characters a zone) with its fields aligned again where the project
-// file trimmed its leading blanks ("1  2" is "  1  2").
-QString ElencoZoneAllineato(const QString &elenco);
-// The thermal zones in use that a list of served zones names (three characters a zone, as the plant
-// pages write it), each once, in the list's order.
+// The thermal zones in use that a list of served zones names (NumeriElencoZone), each once, in the
+// list's order.
 std::vector<int> ZoneServite(const QString &elenco);
 
 // Design heat load (kW) of the zones in `zone`: the sum of (H_tr,adj + H_ve,adj) × (θi − θe,design),

@@ -9,6 +9,7 @@
 #include "engine/impianto_comune.h"
 #include "engine/stato_servizi.h"
 #include "model/calcoli.h"
+#include "model/elenco_zone.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
 
@@ -78,12 +79,9 @@ namespace {
 // The zone numbers a duct's served zones name, three characters each.
 template <class F> void PerZonaServita(const Condotta &c, F &&f)
 {
-    const QString elenco = impianto::ElencoZoneAllineato(c.zone_servite);
-    for (qsizetype p = 0; p + 3 <= elenco.size(); p += 3) {
-        const int n = QStringView(elenco).mid(p, 3).trimmed().toInt();
+    for (const int n : NumeriElencoZone(c.zone_servite))
         if (n >= 1 && n <= MaxZoneTermiche)
             f(n);
-    }
 }
 
 } // namespace

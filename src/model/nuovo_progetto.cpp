@@ -1,5 +1,6 @@
 #include "model/nuovo_progetto.h"
 
+#include "model/elenco_zone.h"
 #include "model/finestra_progetto.h"
 #include "model/finestre.h"
 #include "model/input.h"
@@ -253,11 +254,11 @@ QString RimappaElencoZone(const QString &testo, const std::function<int(int)> &s
                           const std::function<void(const QString &, int)> &tolto, const QString &dove)
 {
     QString out;
-    for (qsizetype i = 0; i + 3 <= testo.size(); i += 3) {
+    for (const QString &campo : CampiElencoZone(testo)) {
         bool ok = false;
-        const int n = testo.mid(i, 3).toInt(&ok);
+        const int n = campo.trimmed().toInt(&ok);
         if (!ok) {
-            out += testo.mid(i, 3);
+            out += campo;
             continue;
         }
         if (n <= 0)

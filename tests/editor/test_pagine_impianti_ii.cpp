@@ -100,6 +100,25 @@ TEST(ZoneBiomasse, ElencoDaTreCifre)
     EXPECT_EQ(ZoneBiomasseServite(QStringLiteral("00")), (std::vector<int>{}));
 }
 
+// The project file gives a list back with its leading blanks trimmed ("  1 12" as "1 12"): the page
+// reads the same zones from either form, as the calculation does.
+TEST(ZoneBiomasse, ElencoRilettoDopoIlFileConGliSpaziTolti)
+{
+    RiempiCasaProva();   // zones 1..3 in use
+    ZoneTermiche[12].usato = QStringLiteral("S");
+    const struct {
+        const char *elenco;
+        std::vector<int> zone;
+    } casi[] = {
+        {"  1  2", {1, 2}}, {"1  2", {1, 2}},   {"  1 12", {1, 12}}, {"1 12", {1, 12}}, {"12  1", {1, 12}},
+        {" 12  1", {1, 12}}, {"  3", {3}},      {"3", {3}},          {"", {}},          {"      ", {}},
+        {"2  2", {2}},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(ZoneBiomasseServite(QString::fromLatin1(c.elenco)), c.zone) << '"' << c.elenco << '"';
+    ZoneTermiche[12].usato = QString();
+}
+
 class PagineImpiantiII : public ProvaPagine {
 protected:
     void SetUp() override

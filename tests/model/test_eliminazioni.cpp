@@ -289,6 +289,13 @@ TEST_F(Eliminazioni, LastThermalZoneClearsEveryReferenceToIt)
                              "zona dell'attestato", "tubazione 2 del riscaldamento (posizione)"})
         EXPECT_TRUE(nota.contains(QLatin1String(dove))) << dove << " in " << nota.toStdString();
 
+    // A list as the project file gives it back, its leading blanks trimmed ("  3  2" as "3  2"): the
+    // zone that stays is kept.
+    DatiProgetto.biomasse.zone_servite = "3  2";
+    ZoneTermiche[3].usato = "S";
+    ASSERT_TRUE(EliminaZonaTermica(3));
+    EXPECT_EQ(DatiProgetto.biomasse.zone_servite, "002");
+
     // A zone created in the freed slot starts with no reference to it.
     ZoneTermiche[3].usato = "S";
     EXPECT_NE(ZoneIlluminazione[1].zona_termica, 2);

@@ -23,6 +23,7 @@
 #include "model/calcoli.h"
 #include "model/orologio.h"
 #include "model/progetto.h"
+#include "model/vettori_file.h"
 #include "platform/percorsi.h"
 
 #include <QDateTime>
@@ -212,22 +213,17 @@ float PotenzaGeneratore(const BilancioServizioMese &anno, const QuotaGeneratoreB
     }
 }
 
-// The year's quantity of the serving generator's carrier the service takes in: a fuel in its unit
-// (its heating value's), solid biomass in kg, electricity and district heat in kWh.
+// The year's quantity of the serving generator's carrier the service takes in: a fuel and solid
+// biomass in the unit of the certificate's carrier table (VoceCombustibileFile, the national file's and
+// the certificate's), electricity and district heat in kWh.
 float QuantitaVettore(const BilancioServizioMese &anno, const QuotaGeneratoreBilancio *g)
 {
     if (!g)
         return 0;
     const float ingresso = anno.IngressoGeneratori(g->vettore);
     switch (g->vettore) {
-    case VettoreBilancio::Combustibile: {
-        const float pci = PCICombustibile(CombustibileGeneratore(*g));
-        return pci > 0 ? ingresso / pci : 0.0f;
-    }
-    case VettoreBilancio::Biomassa: {
-        const float pci = PCICombustibile(9);
-        return pci > 0 ? ingresso / pci : 0.0f;
-    }
+    case VettoreBilancio::Combustibile: return float(QuantitaCombustibile(CombustibileGeneratore(*g), ingresso));
+    case VettoreBilancio::Biomassa: return float(QuantitaCombustibile(CombustibileBiomassaSolida, ingresso));
     case VettoreBilancio::Elettricita:
     case VettoreBilancio::Teleriscaldamento: return ingresso / 3.6f;
     default: return 0;

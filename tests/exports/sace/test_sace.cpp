@@ -596,7 +596,7 @@ TEST(DocumentoSACE, EnergySourceAndCO2FactorByGenerationAndFuel)
         EXPECT_STREQ(w.child("FontiEnergeticheUtilizzate").child_value("IDTipoFonteEnergetica"), k.fonteW) << caso;
         EXPECT_STREQ(h.child("FontiEnergeticheUtilizzate").child_value("FattoreConversioneCO2"), k.co2) << caso;
         EXPECT_STREQ(w.child("FontiEnergeticheUtilizzate").child_value("FattoreConversioneCO2"), k.co2) << caso;
-        // Fuel 10 has no heating value: no quantity.
+        // Nothing calculated here: the record names no generator, so the file states no quantity.
         if (k.combustibile == 10) {
             EXPECT_STREQ(h.child("FontiEnergeticheUtilizzate").child_value("QuantitaAnnuaConsumata"), "0.00");
         }
@@ -607,6 +607,23 @@ TEST(DocumentoSACE, EnergySourceAndCO2FactorByGenerationAndFuel)
 }
 
 namespace {
+
+// The heating value of the certificate's yearly quantities, ENEA/CTI's table (p.c.i. on UNI 10389-1):
+// natural gas 9.45 kWh/Sm³, LPG 26.78 kWh/Sm³, gas oil 11.86 kWh/kg, solid biomass (pellets, wood)
+// 4.88 kWh/kg; electricity and district heat by the kWh.
+double KWhPerUnitaENEA(VettoreBilancio v, int combustibile)
+{
+    if (v == VettoreBilancio::Biomassa)
+        return 4.88;
+    if (v != VettoreBilancio::Combustibile)
+        return 1;
+    switch (combustibile) {
+    case 0: return 9.45;
+    case 1: return 26.78;
+    case 2: return 11.86;
+    default: ADD_FAILURE() << "a fuel the table here does not hold: " << combustibile; return 1;
+    }
+}
 
 const CasoMatrice &CasoDiNome(const char *nome)
 {
@@ -677,11 +694,8 @@ TEST(DocumentoSACE, EachSystemStatesTheCarrierThatServesItAsTheCalculationHasIt)
             const QuotaGeneratoreBilancio &principale = anno.generatori[bilancio::Principale];
             ASSERT_TRUE(principale.Presente()) << dove;
             const double mj = anno.IngressoGeneratori(principale.vettore);
-            double unita = 3.6;   // electricity and district heat in kWh
-            if (principale.vettore == VettoreBilancio::Combustibile)
-                unita = PCICombustibile(principale.combustibile >= 0 ? principale.combustibile : DatiProgetto.TipoCombustibile);
-            else if (principale.vettore == VettoreBilancio::Biomassa)
-                unita = PCICombustibile(9);   // pellets, the fuel table's heating value
+            const double unita = 3.6 * KWhPerUnitaENEA(principale.vettore,
+                                                       principale.combustibile >= 0 ? principale.combustibile : DatiProgetto.TipoCombustibile);
             const double quantita = QString::fromUtf8(f.child_value("QuantitaAnnuaConsumata")).toDouble();
             EXPECT_GT(mj, 1) << dove;
             EXPECT_NEAR(quantita, mj / unita, 0.006 + 1e-6 * mj / unita) << dove;
@@ -711,7 +725,7 @@ TEST(DocumentoSACE, TheCogeneratorsFuelIsOneSplitInTheRecordThePrimaryEnergyAndT
         EXPECT_NEAR(energia_fossile_nearby[0].*campo, gas, 1e-4 * gas);
         EXPECT_GE(energia_primaria_nren[0].*campo, 1.05 * gas * 0.9999);
         const double quantita = QString::fromUtf8(nodo.child("FontiEnergeticheUtilizzate").child_value("QuantitaAnnuaConsumata")).toDouble();
-        EXPECT_NEAR(quantita, gas / PCICombustibile(0), 0.006 + 1e-6 * gas);
+        EXPECT_NEAR(quantita, gas / (3.6 * 9.45), 0.006 + 1e-6 * gas);   // ENEA/CTI: 9.45 kWh/Sm³
     }
     // Nothing of the unit's fuel goes to the uses its electricity covers.
     EXPECT_NEAR(energia_fossile_nearby[0].Totale, energia_fossile_nearby[0].H + energia_fossile_nearby[0].W,
