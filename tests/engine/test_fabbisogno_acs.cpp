@@ -393,13 +393,10 @@ TEST(FabbisognoACS, TheSolarStoresLossIsTheMonthsOwnOnce)
     EXPECT_EQ(QW_s_Mese[1], 0);
 }
 
-TEST(FabbisognoACS, RecoveredLossesReachEachZoneByItsOwnHotWater)
+// The house as two flats drawing 75 and 25 l a day; system 2 (8 % lost, 90 % recoverable), a store of
+// 2 W/K at 60 degrees in a 20 degree heated room. Gives the second flat's zone.
+int DueAppartamentiConAccumulo(CostruttoreProgetto &c)
 {
-    // Two flats drawing 75 and 25 l a day; system 2 (8 % lost, 90 % recoverable), a store of 2 W/K at
-    // 60 degrees in a 20 degree heated room, a recirculation pipe in the second flat and one named to
-    // no zone, each 10 m of 0.2 W/mK in the rooms at 20 degrees.
-    AmbienteProva ambiente;
-    CostruttoreProgetto c = CasaConAcqua();
     const int z2 = c.Zona(60, 162);
     TipoDatiProgetto &d = c.dati();
     c.zona(1).litri_giorno_acs = 75;
@@ -409,6 +406,17 @@ TEST(FabbisognoACS, RecoveredLossesReachEachZoneByItsOwnHotWater)
     d.acqua_calda_accumulo_Kboll = 2;
     d.acqua_calda_accumulo_theta_s = 60;
     d.acqua_calda_accumulo_theta_a = 20;
+    return z2;
+}
+
+TEST(FabbisognoACS, RecoveredLossesReachEachZoneByItsOwnHotWater)
+{
+    // Two flats drawing 75 and 25 l a day; system 2 (8 % lost, 90 % recoverable), a store of 2 W/K at
+    // 60 degrees in a 20 degree heated room, a recirculation pipe in the second flat and one named to
+    // no zone, each 10 m of 0.2 W/mK in the rooms at 20 degrees.
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CasaConAcqua();
+    const int z2 = DueAppartamentiConAccumulo(c);
     Tubo(0, 1, z2);
     Tubo(0, 1);
     CalcolaFabbisognoRiscaldamento();
@@ -437,15 +445,7 @@ TEST(FabbisognoACS, EachZoneRecoversOverItsOwnHeatingDays)
 {
     AmbienteProva ambiente;
     CostruttoreProgetto c = CasaConAcqua();
-    const int z2 = c.Zona(60, 162);
-    TipoDatiProgetto &d = c.dati();
-    c.zona(1).litri_giorno_acs = 75;
-    c.zona(z2).litri_giorno_acs = 25;
-    d.acqua_calda_tipo_sistema = 2;
-    d.acqua_calda_accumulo = 1;
-    d.acqua_calda_accumulo_Kboll = 2;
-    d.acqua_calda_accumulo_theta_s = 60;
-    d.acqua_calda_accumulo_theta_a = 20;
+    const int z2 = DueAppartamentiConAccumulo(c);
     StagioneRiscaldamento &st = Stato().stagione;
     st.GGme_zona_salvati = {};
     st.GGme_zona_salvati[1][1] = 31;

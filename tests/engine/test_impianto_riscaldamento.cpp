@@ -193,6 +193,21 @@ TEST(Emissione, EmptyCellsAreRefusedAndTheWallCorrectsRadiatorsOnly)
     EXPECT_EQ(CalcoloNonValido, 0);
 }
 
+// A second zone beside the fixture's, heating `giorni` of January; both zones' convectors in rooms up to
+// 4 m, no panel correction.
+int SecondaZonaConvettori(Impianto &im, float area, float volume, float giorni)
+{
+    const int z2 = im.p.Zona(area, volume);
+    GGme_zona[1][z2] = giorni;
+    for (const int z : {im.z, z2}) {
+        ZonaTermica &zt = im.p.zona(z);
+        zt.tipo_altezza_interna = 0;
+        zt.tipo_terminale_erogazione = 1;
+        zt.fattore_correzione_pannelli_radianti = 1;
+    }
+    return z2;
+}
+
 // Each zone's band comes from its own load, (need / 3.6) / (hours x gross volume) x 1000 W/m³: never
 // from the zone before it. A zone with heat and no gross volume has no load, and the calculation stops
 // naming it; a zone without heat emits nothing and keeps the first band.
@@ -201,14 +216,7 @@ TEST(Emissione, EachZoneTakesTheBandOfItsOwnLoad)
     for (const bool calore : {false, true}) {
         SCOPED_TRACE(calore ? "the second zone asks heat" : "the second zone asks none");
         Impianto im;
-        const int z2 = im.p.Zona(50, 0);
-        GGme_zona[1][z2] = 31;
-        for (const int z : {im.z, z2}) {
-            ZonaTermica &zt = im.p.zona(z);
-            zt.tipo_altezza_interna = 0;
-            zt.tipo_terminale_erogazione = 1;
-            zt.fattore_correzione_pannelli_radianti = 1;
-        }
+        const int z2 = SecondaZonaConvettori(im, 50, 0, 31);
         // 10.01 W/m³ over 744 hours in the first zone: band C.
         Q_H_impianto_tot[im.z] = 10.01f * 3.6f * 744 * im.p.zona(im.z).volume_lordo / 1000;
         Q_H_impianto_tot[z2] = calore ? 1000.0f : 0.0f;
@@ -232,14 +240,7 @@ TEST(Emissione, EachZoneTakesTheBandOfItsOwnLoad)
 TEST(Emissione, AZonesLoadIsOverItsOwnHeatingHours)
 {
     Impianto im;
-    const int z2 = im.p.Zona(60, 162);
-    GGme_zona[1][z2] = 10;
-    for (const int z : {im.z, z2}) {
-        ZonaTermica &zt = im.p.zona(z);
-        zt.tipo_altezza_interna = 0;
-        zt.tipo_terminale_erogazione = 1;
-        zt.fattore_correzione_pannelli_radianti = 1;
-    }
+    const int z2 = SecondaZonaConvettori(im, 60, 162, 10);
     // 6 W/m³ in both zones, each over its own hours.
     Q_H_impianto_tot[im.z] = 6 * 3.6f * 744 * 270 / 1000.0f;
     Q_H_impianto_tot[z2] = 6 * 3.6f * 240 * 162 / 1000.0f;
