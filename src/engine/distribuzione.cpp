@@ -79,7 +79,10 @@ void CalcolaPerditeRete(int m, int z)
         // whole network (and for one whose zone is not in use, counted in another zone's run).
         const bool di_zona = tubo.temp_fluido_tipo_regolazione >= 1 && ZonaUsata(zs);
         const float carico = di_zona ? Q_e_in[m][zs] : Qd_out_Mese[m];
-        const float phi = ore > 0 ? std::max(carico / 3.6f / ore, 0.0f) : 0.0f;
+        // A zone's own circuit is hot over its zone's heating days, the whole network over the plant's
+        // (the most days any zone heats).
+        const float ore_tubo = di_zona ? 24.0f * std::max(GGme_zona[m][zs], 0.0f) : ore;
+        const float phi = ore_tubo > 0 ? std::max(carico / 3.6f / ore_tubo, 0.0f) : 0.0f;
         const float theta_i_zs = ZoneTermiche[std::size_t(zs)].temperatura_interna;
         const float salto_progetto =
             (tubo.temp_fluido_temperatura_mandata + tubo.temp_fluido_temperatura_ritorno) / 2 - theta_i_zs;
@@ -119,10 +122,10 @@ void CalcolaPerditeRete(int m, int z)
         T_ritorno_tubo(t, z, m) = theta_ret;
         T_mandata_tubo(t, z, m) = theta_fl;
         teta_gn_w_mese[m] = theta_ret;
-        if (ore * pn != 0)
-            FC_uex_tubo[t][m] = std::clamp(carico / 3.6f / (ore * pn), 0.0f, 1.0f);
+        if (ore_tubo * pn != 0)
+            FC_uex_tubo[t][m] = std::clamp(carico / 3.6f / (ore_tubo * pn), 0.0f, 1.0f);
 
-        const float q = PerditaTubazione(theta_m, theta_a, tubo.trasmittanza_lineica, tubo.lunghezza, ore);
+        const float q = PerditaTubazione(theta_m, theta_a, tubo.trasmittanza_lineica, tubo.lunghezza, ore_tubo);
         const float q_rb = k * q;
         const float q_rh = 0.95f * q_rb;
         if (tubo.temp_fluido_tipo_regolazione < 1) {

@@ -113,10 +113,6 @@ void CalcolaRendimentoEmissione()
 {
     TracciaPasso("CalcolaRendimentoEmissione");
     rendimento_emissioneMese = {};
-    int giorni = 0;
-    for (int m = 1; m <= MesiAnno; ++m)
-        giorni += GGme[m] > 0 ? GGme[m] : 0;
-    const float ore = 24.0f * float(giorni);
     const bool assente = GeneratoreAssente();
     const bool sviluppatore = ImpostazioniInUso().ModalitaDebug != 0;
     const bool kwh = UnitaKWh();
@@ -128,6 +124,12 @@ void CalcolaRendimentoEmissione()
         if (!ZonaUsata(z))
             continue;
         const ZonaTermica &zt = ZoneTermiche[std::size_t(z)];
+        // The zone's load is its heat over its own heating hours, not the plant's (the most days any zone
+        // heats).
+        float giorni = 0;
+        for (int m = 1; m <= MesiAnno; ++m)
+            giorni += std::max(GGme_zona[m][z], 0.0f);
+        const float ore = 24.0f * giorni;
         float eta = 0;
         if (sviluppatore)
             buffer += QStringLiteral("Zona  %1\n\n").arg(z);   // the number with the blank of its sign

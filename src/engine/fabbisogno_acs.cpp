@@ -252,6 +252,8 @@ void CalcolaPerditeReteACS()
     // back its branches' recovered standing water and its recirculation pipes' 0.8 of their recoverable
     // loss; without one, the system's recoverable share of the need. All of it only over the month's
     // heating days, as the store's and the system share's are: the pipes' losses are the whole month's.
+    // A zone recovers them only over its own heating days: the store's and the system share's, formed
+    // over the plant's days (the most days any zone heats), are cut to the zone's.
     // What serves the whole building reaches each zone by its share of the hot water; a pipe named to a
     // zone gives that zone its own.
     const bool rete = tubi >= 1;
@@ -262,12 +264,14 @@ void CalcolaPerditeReteACS()
         for (int m = 1; m <= MesiAnno; ++m) {
             if (GGme[m] <= 0)
                 continue;
+            const float giorni_zona = std::max(GGme_zona[std::size_t(m)][std::size_t(z)], 0.0f);
+            const float della_zona = std::min(giorni_zona / float(GGme[m]), 1.0f);
             const float giorni = float(GGme_acs[m]);
-            const float riscaldati = giorni > 0 ? std::min(float(GGme[m]) / giorni, 1.0f) : 0.0f;
+            const float riscaldati = giorni > 0 ? std::min(giorni_zona / giorni, 1.0f) : 0.0f;
             float &zona = f.Q_W_recuperate_zona[std::size_t(m)][std::size_t(z)];
-            zona += f.Q_l_W_s_rec_mese[std::size_t(m)] * q;
+            zona += f.Q_l_W_s_rec_mese[std::size_t(m)] * q * della_zona;
             if (!rete) {
-                zona += f.Q_l_W_d_rec_mese[std::size_t(m)] * q;
+                zona += f.Q_l_W_d_rec_mese[std::size_t(m)] * q * della_zona;
             } else {
                 float tubazioni = f.Q_l_W_ristagno_recuperate[std::size_t(m)][std::size_t(z)];
                 for (int p = 1; p <= tubi; ++p) {

@@ -983,19 +983,23 @@ TEST(CalcoloCompletoDueAppartamenti, EachFlatDrawsItsOwnStandardVolume)
         EXPECT_NEAR(percentuali_ripartizioni_energia_primaria[2].W, 0.412562, 1e-5);
         EXPECT_NEAR(ripartizioni_energia_primaria_nren[2].W, 0.412562 * energia_primaria_nren[0].W,
                     1e-4 * energia_primaria_nren[0].W);
-        // What the rooms recover of the hot water's losses follows the same shares.
+        // What the rooms recover of the hot water's losses follows the same shares, each flat's over its
+        // own heating days: the small flat's season starts a day later (182 days against 183), 0.411235.
+        ASSERT_EQ(GGme_zona[10][1], 17);
+        ASSERT_EQ(GGme_zona[10][2], 16);
         float recuperate[3] = {};
         for (int m = 1; m <= 12; ++m)
             for (int z = 1; z <= 2; ++z)
                 recuperate[z] += Q_W_recuperate_zona[std::size_t(m)][std::size_t(z)];
         ASSERT_GT(recuperate[1] + recuperate[2], 0);
-        EXPECT_NEAR(recuperate[2] / (recuperate[1] + recuperate[2]), 0.412562, 1e-4);
+        EXPECT_NEAR(recuperate[2] / (recuperate[1] + recuperate[2]), 0.411235, 1e-5);
     }
 }
 
 // The two flats on an analytic network, each with a circuit of its own outdoors at the radiators' 52 °C:
 // 10 m of 0.2 W/mK for the large flat, 15 m of 0.3 W/mK for the small one. Each circuit's loss is its
-// flat's own (tests/engine/mano/ripartizione_zone.py: 1,467.988 and 3,302.973 MJ over Turin's season);
+// flat's own, over its own season (tests/engine/mano/ripartizione_zone.py: 1,467.988 MJ over Turin's
+// 183 days, 3,287.576 MJ over the small flat's 182, its October a day shorter);
 // the heating's primary energy goes to each flat by what it asks of the shared generator, the heat its
 // emitters take and its own circuit's loss, and the flats still add up to the building.
 TEST(CalcoloCompletoDueAppartamenti, EachFlatKeepsItsOwnCircuitsLoss)
@@ -1018,7 +1022,7 @@ TEST(CalcoloCompletoDueAppartamenti, EachFlatKeepsItsOwnCircuitsLoss)
     }
     EseguiCalcolo();
     ASSERT_EQ(CalcoloNonValido, 0);
-    const double perdite[3] = {0, 1467.988, 3302.973};
+    const double perdite[3] = {0, 1467.988, 3287.576};
     double base[3] = {};
     for (int z = 1; z <= 2; ++z) {
         double anno = 0;

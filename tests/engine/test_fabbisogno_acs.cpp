@@ -393,13 +393,10 @@ TEST(FabbisognoACS, TheSolarStoresLossIsTheMonthsOwnOnce)
     EXPECT_EQ(QW_s_Mese[1], 0);
 }
 
-TEST(FabbisognoACS, RecoveredLossesReachEachZoneByItsOwnHotWater)
+// The house as two flats drawing 75 and 25 l a day; system 2 (8 % lost, 90 % recoverable), a store of
+// 2 W/K at 60 degrees in a 20 degree heated room. Gives the second flat's zone.
+int DueAppartamentiConAccumulo(CostruttoreProgetto &c)
 {
-    // Two flats drawing 75 and 25 l a day; system 2 (8 % lost, 90 % recoverable), a store of 2 W/K at
-    // 60 degrees in a 20 degree heated room, a recirculation pipe in the second flat and one named to
-    // no zone, each 10 m of 0.2 W/mK in the rooms at 20 degrees.
-    AmbienteProva ambiente;
-    CostruttoreProgetto c = CasaConAcqua();
     const int z2 = c.Zona(60, 162);
     TipoDatiProgetto &d = c.dati();
     c.zona(1).litri_giorno_acs = 75;
@@ -409,6 +406,17 @@ TEST(FabbisognoACS, RecoveredLossesReachEachZoneByItsOwnHotWater)
     d.acqua_calda_accumulo_Kboll = 2;
     d.acqua_calda_accumulo_theta_s = 60;
     d.acqua_calda_accumulo_theta_a = 20;
+    return z2;
+}
+
+TEST(FabbisognoACS, RecoveredLossesReachEachZoneByItsOwnHotWater)
+{
+    // Two flats drawing 75 and 25 l a day; system 2 (8 % lost, 90 % recoverable), a store of 2 W/K at
+    // 60 degrees in a 20 degree heated room, a recirculation pipe in the second flat and one named to
+    // no zone, each 10 m of 0.2 W/mK in the rooms at 20 degrees.
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CasaConAcqua();
+    const int z2 = DueAppartamentiConAccumulo(c);
     Tubo(0, 1, z2);
     Tubo(0, 1);
     CalcolaFabbisognoRiscaldamento();
@@ -428,6 +436,38 @@ TEST(FabbisognoACS, RecoveredLossesReachEachZoneByItsOwnHotWater)
     c.zona(z2).litri_giorno_acs = 0;
     CalcolaFabbisognoRiscaldamento();
     EXPECT_NEAR(Q_W_recuperate_zona[1][1], 100.0 / 160 * (rete + tubo), 1e-3);
+}
+
+// A zone recovers the hot water's losses over its own heating days only: the first flat (75 l a day)
+// heats all of January's 31 days, the second (25 l) 10 of them. The store of 2 W/K at 40 K in the rooms
+// gives 6.912 MJ a day, system 2 recovers 90 % of its 8 % of 30 K x 100 l a day, 0.9036 MJ a day.
+TEST(FabbisognoACS, EachZoneRecoversOverItsOwnHeatingDays)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CasaConAcqua();
+    const int z2 = DueAppartamentiConAccumulo(c);
+    StagioneRiscaldamento &st = Stato().stagione;
+    st.GGme_zona_salvati = {};
+    st.GGme_zona_salvati[1][1] = 31;
+    st.GGme_zona_salvati[1][std::size_t(z2)] = 10;
+    st.stagioni_imposte = true;
+    CalcolaFabbisognoRiscaldamento();
+    st.stagioni_imposte = false;
+
+    ASSERT_EQ(GGme[1], 31);
+    const double giorno = 2 * 40 * 0.0864 + 0.9 * 0.08 * 30 * 100 * 1162 / 1e6 * 3.6;
+    EXPECT_NEAR(Q_W_recuperate_zona[1][1], 0.75 * 31 * giorno, 1e-3);
+    EXPECT_NEAR(Q_W_recuperate_zona[1][std::size_t(z2)], 0.25 * 10 * giorno, 1e-3);
+    EXPECT_NEAR(Q_W_recuperate_totale, (0.75 * 31 + 0.25 * 10) * giorno, 1e-2);
+
+    // Described by its pipes, a recirculation pipe of the whole building's in the rooms (80 % of its
+    // loss, 28 K over 10 m of 0.2 W/mK: 3.871 MJ a day) reaches the second flat over its 10 days too.
+    Tubo(0, 1);
+    st.stagioni_imposte = true;
+    CalcolaFabbisognoRiscaldamento();
+    st.stagioni_imposte = false;
+    const double tubo = 0.8 * 28 * 0.2 * 10 * 24 / 1000.0 * 3.6;
+    EXPECT_NEAR(Q_W_recuperate_zona[1][std::size_t(z2)], 0.25 * 10 * (2 * 40 * 0.0864 + tubo), 1e-3);
 }
 
 // The boiler house in Turin, 100 l a day at 30 K, system 2: what each zone's heating need loses to the

@@ -38,6 +38,8 @@ struct Impianto {
         etasen = 0.4f;
         GGme = {};
         GGme[1] = 31;
+        GGme_zona = {};
+        GGme_zona[1][z] = 31;   // the one zone heats the plant's days
     }
     ~Impianto()
     {
@@ -191,6 +193,21 @@ TEST(Emissione, EmptyCellsAreRefusedAndTheWallCorrectsRadiatorsOnly)
     EXPECT_EQ(CalcoloNonValido, 0);
 }
 
+// A second zone beside the fixture's, heating `giorni` of January; both zones' convectors in rooms up to
+// 4 m, no panel correction.
+int SecondaZonaConvettori(Impianto &im, float area, float volume, float giorni)
+{
+    const int z2 = im.p.Zona(area, volume);
+    GGme_zona[1][z2] = giorni;
+    for (const int z : {im.z, z2}) {
+        ZonaTermica &zt = im.p.zona(z);
+        zt.tipo_altezza_interna = 0;
+        zt.tipo_terminale_erogazione = 1;
+        zt.fattore_correzione_pannelli_radianti = 1;
+    }
+    return z2;
+}
+
 // Each zone's band comes from its own load, (need / 3.6) / (hours x gross volume) x 1000 W/m³: never
 // from the zone before it. A zone with heat and no gross volume has no load, and the calculation stops
 // naming it; a zone without heat emits nothing and keeps the first band.
@@ -199,13 +216,7 @@ TEST(Emissione, EachZoneTakesTheBandOfItsOwnLoad)
     for (const bool calore : {false, true}) {
         SCOPED_TRACE(calore ? "the second zone asks heat" : "the second zone asks none");
         Impianto im;
-        const int z2 = im.p.Zona(50, 0);
-        for (const int z : {im.z, z2}) {
-            ZonaTermica &zt = im.p.zona(z);
-            zt.tipo_altezza_interna = 0;
-            zt.tipo_terminale_erogazione = 1;
-            zt.fattore_correzione_pannelli_radianti = 1;
-        }
+        const int z2 = SecondaZonaConvettori(im, 50, 0, 31);
         // 10.01 W/m³ over 744 hours in the first zone: band C.
         Q_H_impianto_tot[im.z] = 10.01f * 3.6f * 744 * im.p.zona(im.z).volume_lordo / 1000;
         Q_H_impianto_tot[z2] = calore ? 1000.0f : 0.0f;
@@ -221,6 +232,21 @@ TEST(Emissione, EachZoneTakesTheBandOfItsOwnLoad)
             EXPECT_NEAR(rendimento_emissioneMese[1][z2], 0.96f, 1e-5f);   // band A
         }
     }
+}
+
+// A zone's load is its heat over its own heating hours, not over the plant's: zone 2 heats 10 of
+// January's 31 days the first zone heats. 6 W/m³ over its 240 h is band B (convectors 0.95); spread over
+// the plant's 744 h it would read 1.94 W/m³, band A (0.96).
+TEST(Emissione, AZonesLoadIsOverItsOwnHeatingHours)
+{
+    Impianto im;
+    const int z2 = SecondaZonaConvettori(im, 60, 162, 10);
+    // 6 W/m³ in both zones, each over its own hours.
+    Q_H_impianto_tot[im.z] = 6 * 3.6f * 744 * 270 / 1000.0f;
+    Q_H_impianto_tot[z2] = 6 * 3.6f * 240 * 162 / 1000.0f;
+    CalcolaRendimentoEmissione();
+    EXPECT_NEAR(rendimento_emissioneMese[1][im.z], 0.95f, 1e-5f);
+    EXPECT_NEAR(rendimento_emissioneMese[1][z2], 0.95f, 1e-5f);
 }
 
 TEST(Emissione, DirectValueIsLimitedAndNoGeneratorGivesOne)
@@ -321,6 +347,7 @@ TEST(Distribuzione, PipeLossOfOneZoneAndItsParts)
 {
     Impianto im;
     GGme[1] = 30;   // 720 hours
+    GGme_zona[1][im.z] = 30;
     DatiProgetto.tipo_calcolo_etad = 2;
     rendimento_emissioneMese[1][im.z] = 1;
     rendimento_regolazioneMese[1][im.z] = 1;
@@ -350,6 +377,42 @@ TEST(Distribuzione, PipeLossOfOneZoneAndItsParts)
     EXPECT_FLOAT_EQ(FC_uex_tubo[1][1], 1);
     EXPECT_FLOAT_EQ(rendimento_distribuzioneMese[1][im.z], 1);
     EXPECT_EQ(Qd_l_mese[2], 0);   // no heating days
+}
+
+// A zone's own circuit is hot over its zone's heating days, the network of the whole building over the
+// plant's (the most days any zone heats): zone 2 heats 10 of January's 31 days. Each pipe 10 m of
+// 0.3 W/mK in the heated rooms at 20 °C, the water at the radiators' 46 °C: 26 K x 3 W/K = 78 W, over
+// 240 h 67.392 MJ, over 744 h 208.915 MJ. A zone that does not heat in a month has no circuit loss in it.
+TEST(Distribuzione, AZonesCircuitLosesOverItsOwnHeatingDays)
+{
+    Impianto im;
+    const int z2 = im.p.Zona(60, 162);
+    DatiProgetto.tipo_calcolo_etad = 2;
+    GGme[2] = 28;
+    GGme_zona[1][z2] = 10;
+    GGme_zona[2][im.z] = 28;   // zone 2 does not heat in February
+    for (int m = 1; m <= 2; ++m)
+        for (const int z : {im.z, z2}) {
+            rendimento_emissioneMese[m][z] = 1;
+            rendimento_regolazioneMese[m][z] = 1;
+        }
+    Q_H_impianto_mese[1][im.z] = Q_H_impianto_mese[1][z2] = Q_H_impianto_mese[2][im.z] = 1000;
+    const int zone[3] = {im.z, z2, 0};
+    for (int n = 1; n <= 3; ++n) {
+        Tubazione &t = NuovoTubo(n, 0, 10, 0.3f);
+        t.temp_fluido_tipo = 1;
+        t.temp_fluido_tipo_regolazione = zone[n - 1];
+    }
+    CalcolaDistribuzione();
+    const float giorno = 78 * 24 / 1000.0f * 3.6f;   // MJ a day
+    EXPECT_NEAR(Qd_l_tubo_zona(1, im.z, 1), 31 * giorno, 1e-3);
+    EXPECT_NEAR(Qd_l_tubo_zona(2, z2, 1), 10 * giorno, 1e-3);
+    EXPECT_NEAR(Qd_l_zona_mese[1][z2], 10 * giorno, 1e-3);
+    EXPECT_NEAR(Qd_l_tubo[3][1], 31 * giorno, 1e-3);
+    EXPECT_NEAR(Qd_l_mese[1], (31 + 10 + 31) * giorno, 1e-2);
+    EXPECT_NEAR(Qd_l_tubo_zona(1, im.z, 2), 28 * giorno, 1e-3);
+    EXPECT_EQ(Qd_l_tubo_zona(2, z2, 2), 0);
+    EXPECT_NEAR(Qd_l_mese[2], (28 + 28) * giorno, 1e-2);
 }
 
 TEST(Distribuzione, AmbientTemperatureAndRecoverableShareByPosition)
@@ -539,6 +602,7 @@ TEST(Distribuzione, TwoHalvesOfTheHouseLoseWhatTheWholeLoses)
     Impianto im;
     im.p.Temperature({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
     const int z2 = im.p.Zona(100, 270);
+    GGme_zona[1][z2] = 31;   // both halves heat all of January
     DatiProgetto.tipo_calcolo_etad = 2;
     tubo(1, im.z, 10, 4);
     tubo(2, z2, 10, 4);
@@ -1478,6 +1542,8 @@ TEST(CatenaRiscaldamento, TheHousesChainFromTheEmissionTableToTheBoilersInput)
     Impianto im;
     TipoDatiProgetto &d = DatiProgetto;
     GGme = {0, 31, 28, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31};
+    for (int m = 1; m <= 12; ++m)
+        GGme_zona[m][im.z] = float(GGme[m]);   // the one zone heats the plant's days
     const std::array<float, 13> need = {0, 5600, 4400, 3000, 700, 0, 0, 0, 0, 0, 600, 3200, 5300};
     const std::array<float, 13> eta_u = {0, 0.99f, 0.98f, 0.95f, 0.85f, 0, 0, 0, 0, 0, 0.85f, 0.97f, 0.99f};
     const std::array<float, 13> gamma = {0, 0.3f, 0.4f, 0.6f, 0.9f, 0, 0, 0, 0, 0, 0.9f, 0.5f, 0.3f};

@@ -32,3 +32,9 @@ print("whole: theta_m %.3f degC, 20 m outdoors %.2f MJ; halves 2 x %.2f MJ"
 # Each half's water read at the building's 3 kW over its own 4 kW (the fault): hotter, more loss.
 tm_errata = 20 + 40 * (3 / 4) ** (1 / 1.3)
 print("halves at the building's load: theta_m %.3f degC, 2 x %.2f MJ" % (tm_errata, q(tm_errata, 4, 0.25, 10)))
+
+# A zone's own circuit runs over its zone's heating days, the whole network over the plant's (the most
+# days any zone heats): zone 2 heats 10 of January's 31 days. 10 m of 0.3 W/mK indoors at the radiators'
+# 46 degC (regime 1).
+giorno = (46 - 20) * 0.3 * 10 * 24 / 1000 * 3.6
+print("zone circuit over 10 days %.3f MJ, over 31 days %.3f MJ" % (10 * giorno, 31 * giorno))

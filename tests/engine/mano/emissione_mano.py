@@ -29,3 +29,7 @@ print("radiators at 85 degC: %.2f; at 90 degC on an uninsulated wall with the 65
       % (0.98 - 0.02, 0.98 - 0.02 - 0.04 + 0.03))
 # The load of 10.01 W/m3 over 744 h of a 100 m3 zone: its heat.
 print("heat for 10.01 W/m3 in 100 m3 over 744 h: %.3f MJ" % (10.01 * 100 * 744 / 1000 * 3.6))
+
+# A zone's load over its own heating hours: 6 W/m3 over 10 days (240 h) is band B; the same heat over the
+# plant's 31 days (744 h) would read 6 x 240 / 744 W/m3, band A.
+print("zone of 10 heating days: 6 W/m3 over its 240 h; over 744 h %.3f W/m3" % (6 * 240 / 744))

@@ -39,3 +39,14 @@ print(f"branch standing water {ferma:.4f} MJ (litres: {math.pi * 0.02 ** 2 / 4 *
 # A loop through an unheated zone, Hiu 10 W/K, Hue 30 W/K, rooms 20 °C, outdoors -2 °C.
 theta_u = (10 * 20 + 30 * -2) / 40
 print(f"unheated zone {theta_u} °C, loop {(48 - theta_u) * 0.2 * 10 * 744 * MJ:.4f} MJ")
+
+# Each zone recovers the hot water's losses over its own heating days: flats of 75 and 25 l a day heating
+# 31 and 10 of January's days; a store of 2 W/K at 40 K in the rooms, system 2 (8 % lost, 90 % of it
+# recoverable) of 30 K x 100 l a day; a recirculation pipe of the building, 10 m of 0.2 W/mK at 28 K
+# in the rooms, 80 % of it recovered.
+accumulo = 2 * 40 * 24 * 3.6 / 1000
+sistema = 0.9 * 0.08 * 30 * 100 * 1162 / 1e6 * 3.6
+tubo = 0.8 * 28 * 0.2 * 10 * 24 / 1000 * 3.6
+print("a day: store %.4f MJ, system %.4f MJ, pipe %.4f MJ" % (accumulo, sistema, tubo))
+print("flat 1: %.3f MJ, flat 2: %.3f MJ; flat 2 with the pipe: %.3f MJ"
+      % (0.75 * 31 * (accumulo + sistema), 0.25 * 10 * (accumulo + sistema), 0.25 * 10 * (accumulo + tubo)))

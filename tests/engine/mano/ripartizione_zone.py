@@ -11,6 +11,9 @@ Sources:
   outdoor air's temperature and recovers nothing. The water at the terminal kind's fixed mean
   temperature, 52 C for high-temperature radiators (prospetto 21 of the distribution).
 - DPR 412/93 art. 9: zone E heats from 15 October to 15 April (Turin), the months' heating days.
+  UNI/TS 11300-1:2014 § 10: each zone's own season from its balance, within that period: the small
+  flat's (as the calculation finds it) starts a day later, 16 of October's 17 days. A zone's own
+  circuit runs, and its rooms recover the hot water's losses, over its own heating days only.
 - The monthly outdoor temperatures of Turin as the test environment's archive row holds them.
 """
 
@@ -31,13 +34,19 @@ for z in flats:
 print(f"building {tot:.4f} l/d")
 
 te = [0.4, 3.2, 8.2, 12.5, 16.7, 20.8, 23.3, 22.4, 18.4, 12.4, 6.6, 2.2]
-days = [31, 28, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31]
+days = {1: [31, 28, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31],
+        2: [31, 28, 31, 15, 0, 0, 0, 0, 0, 16, 30, 31]}
 pipes = {1: (10.0, 0.20), 2: (15.0, 0.30)}   # length m, psi W/mK, outdoors, radiators at 52 C
 for z, (L, psi) in pipes.items():
     year = 0.0
     for m in range(12):
-        q = (52 - te[m]) * psi * L * 24 * days[m] / 1000 * 3.6
+        q = (52 - te[m]) * psi * L * 24 * days[z][m] / 1000 * 3.6
         year += q
         if m == 0:
             print(f"zone {z} circuit January {q:.3f} MJ")
     print(f"zone {z} circuit year {year:.3f} MJ")
+
+# The hot water's recovered losses a heating day are the same every day (the system's share of a need of
+# fixed volume and temperatures): each flat takes its hot-water share of them over its own days.
+r = {z: v[z] / tot * sum(days[z]) for z in flats}
+print(f"recovered share of zone 2: {r[2] / (r[1] + r[2]):.6f} ({sum(days[1])} and {sum(days[2])} heating days)")
