@@ -377,6 +377,35 @@ TEST_F(PresaPiano, ListsStopAtTheirCapacityAndTellHowManyWereLeft)
     EXPECT_EQ(ZoneATemperaturaCostante[1].zona_termica, 0);
 }
 
+// Walls and floors start with the first opaque type in use, never a glazed one or an empty slot.
+TEST_F(PresaPiano, TakenStructuresStartWithTheFirstOpaqueTypeInUse)
+{
+    const struct {
+        const char *tipo1, *tipo2; // "" free, else the kind ("O", "V")
+        int atteso;
+    } casi[] = {{"O", "O", 1}, {"V", "O", 2}, {"", "O", 2}, {"V", "", 0}, {"", "", 0}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.tipo1) + "/" + c.tipo2);
+        SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+        for (const auto &[n, k] : {std::pair{1, c.tipo1}, {2, c.tipo2}}) {
+            StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(n)];
+            t.usato = QString::fromLatin1(*k ? "S" : "N");
+            t.tipos = QString::fromLatin1(k);
+        }
+        PlanixDrawing d;
+        d.NewDrawing();
+        PlanixDisplay v(d);
+        PlanixClass g;
+        const int32_t n = g.AddLWPolyLine(v, true, 0, {}, QStringLiteral("ZONE"));
+        for (const auto &[x, y] : {std::pair{0.f, 0.f}, {10.f, 0.f}, {10.f, 10.f}, {0.f, 10.f}})
+            g.AddVertex(v, x, y, 0, n);
+        g.AddLine(v, 0, 0, 0, 5, 0, 0, int16_t(0), QString(), QStringLiteral("STRUTTUR"));
+        PresaDalPiano(v, {1.0, 3.0f, false});
+        ASSERT_EQ(StruttureEdilizie[1].usato, "S");
+        EXPECT_EQ(StruttureEdilizie[1].struttura_tipo, c.atteso);
+    }
+}
+
 TEST_F(PresaPiano, WithoutVolumeTheUsefulAreaComesFromTheZones)
 {
     PlanixDrawing d;

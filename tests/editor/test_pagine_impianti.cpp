@@ -128,6 +128,32 @@ TEST_P(PagineImpianti, EveryBoxStandsOnceInTheWindowAndTheListsExist)
     }
 }
 
+// Two rows of one page with the same caption leave the user guessing which holds what (the fuel's list
+// and its name box were both "Combustibile").
+TEST_P(PagineImpianti, TheFuelRowsOfTheGeneratorPageHaveTheirOwnCaptions)
+{
+    std::vector<const QFormLayout *> forme;
+    for (const char *nome : {"ComboGeneratore(4)", "Text1(29)"}) {
+        QWidget *c = w->Controllo(QString::fromLatin1(nome));
+        ASSERT_NE(c, nullptr) << nome;
+        auto *form = qobject_cast<QFormLayout *>(c->parentWidget()->layout());
+        ASSERT_NE(form, nullptr) << nome;
+        ASSERT_NE(form->labelForField(c), nullptr) << nome;
+        forme.push_back(form);
+    }
+    for (const QFormLayout *form : forme) {
+        QStringList didascalie;
+        for (int r = 0; r < form->rowCount(); ++r) {
+            const QLayoutItem *e = form->itemAt(r, QFormLayout::LabelRole);
+            const auto *l = e ? qobject_cast<QLabel *>(e->widget()) : nullptr;
+            if (!l || l->text().trimmed().isEmpty())
+                continue;
+            EXPECT_FALSE(didascalie.contains(l->text())) << l->text().toStdString();
+            didascalie << l->text();
+        }
+    }
+}
+
 TEST_P(PagineImpianti, CommitCasesOfThePlantAndRenewableBoxes)
 {
     struct Caso {

@@ -129,11 +129,17 @@ int ElementiNelBlocco(const PlanixDrawing &d, const PlanixEntity &riferimento, C
     return conteggio;
 }
 
-// The default type a created element starts with: type 1 when it is in use and opaque, else none.
+// The default type a created element starts with: the first opaque type in use (type 1 as a rule). A
+// glazed type would turn walls into windows and an empty slot gives a wall without losses, so with no
+// opaque type in use it has none.
 int TipoOpacoSegnaposto()
 {
-    const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[1];
-    return SlotUsato(t.usato) && t.tipos != QLatin1String("V") ? 1 : 0;
+    for (int n = 1; n <= MaxStruttureEdilizieTipo; ++n) {
+        const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(n)];
+        if (SlotUsato(t.usato) && t.tipos != QLatin1String("V"))
+            return n;
+    }
+    return 0;
 }
 
 QString Riga(int n, const char *singolare, const char *plurale)

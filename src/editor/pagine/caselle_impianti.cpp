@@ -122,7 +122,7 @@ const Legame Combustione[] = {
     MassimoDaDati(Mostra(Numero(9, "potenza_ausiliari", "Potenza degli ausiliari elettrici [kW]", -0.0001, 0,
                                 "Potenza degli ausiliari elettrici", a, "#####0.0##", U, 3), "########0.0##"),
                   &MassimoAusiliariGeneratore),
-    Testo(29, "combustibile", "Combustibile", 3),
+    Testo(29, "combustibile", "Nome del combustibile", 3),
     Numero(20, "RendUtile100", "Rendimento termico utile al 100% della potenza utile nominale",
            limiti::RendimentoUtile.minimo, limiti::RendimentoUtile.massimo,
            "Rendimento termico utile al 100% Pn", o, "0.000", U, 8, C::ConSegnale),
