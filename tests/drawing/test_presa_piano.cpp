@@ -94,6 +94,14 @@ struct Istantanea {
     Istantanea() : p(NuovaIstanzaProgetto()) { *p = ProgettoAperto(); }
 };
 
+// A 10 x 10 zone outline on the zones' layer.
+void ZonaQuadrata(PlanixDisplay &v, PlanixClass &g)
+{
+    const int32_t n = g.AddLWPolyLine(v, true, 0, {}, QStringLiteral("ZONE"));
+    for (const auto &[x, y] : {std::pair{0.f, 0.f}, {10.f, 0.f}, {10.f, 10.f}, {0.f, 10.f}})
+        g.AddVertex(v, x, y, 0, n);
+}
+
 void Vicino(double a, double b, const std::string &cosa)
 {
     EXPECT_LE(std::fabs(a - b), 1e-4 * std::max(1.0, std::fabs(b))) << cosa << ": " << a << " vs " << b;
@@ -396,9 +404,7 @@ TEST_F(PresaPiano, TakenStructuresStartWithTheFirstOpaqueTypeInUse)
         d.NewDrawing();
         PlanixDisplay v(d);
         PlanixClass g;
-        const int32_t n = g.AddLWPolyLine(v, true, 0, {}, QStringLiteral("ZONE"));
-        for (const auto &[x, y] : {std::pair{0.f, 0.f}, {10.f, 0.f}, {10.f, 10.f}, {0.f, 10.f}})
-            g.AddVertex(v, x, y, 0, n);
+        ZonaQuadrata(v, g);
         g.AddLine(v, 0, 0, 0, 5, 0, 0, int16_t(0), QString(), QStringLiteral("STRUTTUR"));
         PresaDalPiano(v, {1.0, 3.0f, false});
         ASSERT_EQ(StruttureEdilizie[1].usato, "S");
@@ -412,9 +418,7 @@ TEST_F(PresaPiano, WithoutVolumeTheUsefulAreaComesFromTheZones)
     d.NewDrawing();
     PlanixDisplay v(d);
     PlanixClass g;
-    const int32_t n = g.AddLWPolyLine(v, true, 0, {}, QStringLiteral("ZONE"));
-    for (const auto &[x, y] : {std::pair{0.f, 0.f}, {10.f, 0.f}, {10.f, 10.f}, {0.f, 10.f}})
-        g.AddVertex(v, x, y, 0, n);
+    ZonaQuadrata(v, g);
     DatiProgetto.volume = 1234;
     // No structure type in use: the walls, floors and bridges of a take-off name none.
     StruttureEdilizieTipo[1].tipos = QStringLiteral("V");
