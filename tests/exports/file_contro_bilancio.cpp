@@ -244,6 +244,11 @@ void SistemaSACE(const pugi::xml_node &sistema, S s)
     EXPECT_GT(quantita, 0) << v->nome;
     EXPECT_NEAR(Numero(f.child_value("QuantitaAnnuaConsumata")), quantita, 0.006 + 1e-6 * quantita)
         << "QuantitaAnnuaConsumata = the record's input of " << v->nome << " / " << v->kWhUnita;
+    // The heat the generators give the service, the sun's and a cogenerator's among them: what the use
+    // and the losses take less what is recovered.
+    const double utile = anno.Fornito() / 3.6;
+    EXPECT_NEAR(Numero(sistema.child_value("EnergiaTermicaUtile")), utile, 0.01 + 1e-5 * utile) << "EnergiaTermicaUtile = the record's heat supplied";
+    EXPECT_EQ(QString::fromUtf8(f.child_value("EnergiaTermicaUtile")), QString::fromUtf8(sistema.child_value("EnergiaTermicaUtile")));
     const double potenza = Numero(sistema.child_value("Potenza"));
     EXPECT_TRUE(std::isfinite(potenza) && potenza >= 0) << "Potenza " << sistema.child_value("Potenza");
     const PrimariaRecord p = PrimariaDalRecord(s);
