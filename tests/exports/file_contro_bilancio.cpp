@@ -122,6 +122,7 @@ std::map<const VettoreLegge *, double> IngressiAnno()
 struct PrimariaRecord {
     bool valido = false;
     double nren = 0, ren = 0;
+    double co2 = 0;   // kg, each carrier at its ENEA/CTI factor
 };
 PrimariaRecord PrimariaDalRecord(S s)
 {
@@ -144,6 +145,7 @@ PrimariaRecord PrimariaDalRecord(S s)
             const auto [fnren, fren] = Fattori(*v);
             nren += g.ingresso * fnren;
             ren += g.ingresso * fren + g.Ambiente();
+            p.co2 += g.ingresso / 3.6 * v->co2;
         }
         ren += b.generatori[bilancio::Solare].calore;
         double ausiliari = 0;
@@ -151,6 +153,7 @@ PrimariaRecord PrimariaDalRecord(S s)
             ausiliari += a;
         nren += ausiliari * Elettricita.fnren;
         ren += ausiliari * Elettricita.fren;
+        p.co2 += ausiliari / 3.6 * Elettricita.co2;
         p.nren += std::max(nren, 0.0);
         p.ren += std::max(ren, 0.0);
     }
@@ -257,6 +260,11 @@ void SistemaSACE(const pugi::xml_node &sistema, S s)
         EXPECT_NEAR(Numero(f.child_value("EnergiaPrimariaRnen")), nren, 0.01 + 2e-4 * nren) << "the record's carriers at Tab. 1";
         EXPECT_NEAR(Numero(f.child_value("EnergiaPrimariaRen")), ren, 0.01 + 2e-4 * ren) << "the record's carriers at Tab. 1";
         EXPECT_NEAR(Numero(f.child_value("EnergiaPrimariaTotale")), nren + ren, 0.01 + 2e-4 * (nren + ren));
+        // Its emissions per m² of a dwelling's floor, per m³ of any other building.
+        const double riferimento = VerificaCategoriaE1Calcolo() ? DatiProgetto.area_pavi : DatiProgetto.volume;
+        const double co2 = p.co2 / riferimento;
+        EXPECT_NEAR(Numero(sistema.child_value("IndiceEmissioneCO2")), co2, 1e-4 + 2e-4 * co2) << "the record's carriers at ENEA/CTI's CO2";
+        EXPECT_NEAR(Numero(f.child_value("EmissioniCO2")), co2, 0.005 + 2e-4 * co2);
     }
 }
 
