@@ -380,6 +380,16 @@ std::vector<int> SeAusiliari(const C &, const I &i)
 std::vector<int> SeNonRiscaldate(const C &, const I &) { return Uno(!ZoneNonRiscaldateInUso().empty()); }
 std::vector<int> SeTemperaturaCostante(const C &, const I &) { return Uno(!ZoneTemperaturaCostanteInUso().empty()); }
 std::vector<int> SeRaffrescamento(const C &, const I &) { return Uno(!ZoneRaffrescate().empty()); }
+// The cooling season's block only with a season: the schema's "da non inserire se il periodo è nullo"
+// (cooled zones whose climate gives no cooling day, as at zone F's altitude).
+std::vector<int> SeStagioneRaffrescamento(const C &, const I &)
+{
+    for (const int z : ZoneRaffrescate())
+        for (int m = 1; m <= 12; ++m)
+            if (GGme_raffrescamento[m][z] > 0)
+                return Uno(true);
+    return Uno(false);
+}
 // A biomass boiler beside a heating generator of another kind.
 std::vector<int> SeBiomassaIntegrativa(const C &c, const I &)
 {
@@ -494,6 +504,7 @@ constexpr CollezioneDatiCalcolo Collezioni[] = {
     {"seNonRiscaldate", &I::blocco, SeNonRiscaldate},
     {"seTemperaturaCostante", &I::blocco, SeTemperaturaCostante},
     {"seEdificioRaffrescato", &I::blocco, SeRaffrescamento},
+    {"seStagioneRaffrescamento", &I::blocco, SeStagioneRaffrescamento},
     {"seEdificioAcs", &I::blocco, SeAcs},
     {"seEdificioVentilato", &I::blocco, SeVentilazione},
     {"seImpiantoFreddo", &I::blocco, SeImpiantoFreddo},

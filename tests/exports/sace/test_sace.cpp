@@ -4,6 +4,7 @@
 // building-plant systems from their own services; and the refusals that write nothing.
 #include "exports/matrice_impianti.h"
 #include "exports/supporto_esportazioni.h"
+#include "exports/sace/ambiente_sace.h"
 
 #include "ambiente_prova.h"
 
@@ -41,64 +42,6 @@
 #include <tuple>
 
 namespace {
-
-// The regional code table beside the program, the namespace setting and a machine on UTC (the
-// file's dates carry Italy's offset whatever the machine's zone), for the length of one test.
-class AmbienteSACE {
-public:
-    explicit AmbienteSACE(bool conTabella = true) : prima_(Impostazioni)
-    {
-        const char *tz = std::getenv("TZ");
-        tzPrima_ = tz ? QByteArray(tz) : QByteArray();
-        aveTz_ = tz != nullptr;
-        qputenv("TZ", "UTC");
-        tzset();
-        Impostazioni.NamespaceSACE = QStringLiteral("urn:prova:sace");
-        Impostazioni.IDSoftwareSACE = QStringLiteral("77");
-        Impostazioni.DataValidazioneSoftwareSACE = QStringLiteral("2016-05-10T00:00:00+02:00");
-        Impostazioni.ValidazioneSoftwareSACE = QStringLiteral("Protocollo n. 1234");
-        ImpostaCartellaAccantoProgramma(cartella_.path());
-        ImpostaCartellaDatiUtente(cartella_.path());
-        if (conTabella)
-            CreaTabella({{4711, "L219"}, {12, "A944"}, {QVariant(QString()), "X000"}});
-    }
-    ~AmbienteSACE()
-    {
-        ImpostaCartellaAccantoProgramma(QString());
-        ImpostaCartellaDatiUtente(QString());
-        Impostazioni = prima_;
-        if (aveTz_)
-            qputenv("TZ", tzPrima_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    void CreaTabella(const std::vector<std::pair<QVariant, const char *>> &righe)
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("codici_prova"));
-            db.setDatabaseName(cartella_.filePath(QStringLiteral("CodiciEmiliaRomagna.db")));
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE CodiciCatastali (ID, Descrizione TEXT)")));
-            for (const auto &[id, descrizione] : righe) {
-                q.prepare(QStringLiteral("INSERT INTO CodiciCatastali VALUES (?, ?)"));
-                q.addBindValue(id);
-                q.addBindValue(QString::fromLatin1(descrizione));
-                ASSERT_TRUE(q.exec());
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("codici_prova"));
-    }
-    QString Cartella() const { return cartella_.path(); }
-
-private:
-    ImpostazioniProgramma prima_;
-    QTemporaryDir cartella_;
-    QByteArray tzPrima_;
-    bool aveTz_ = false;
-};
 
 QString F2(float v) { return F(v, 2); }
 QString F4(float v) { return F(v, 4); }
