@@ -436,21 +436,58 @@ TEST_F(FileDiScambio, LeRegoleDiLetturaDeiValori)
     EXPECT_FALSE(riepilogo.contains(QStringLiteral("Popolazione")));
     EXPECT_FALSE(riepilogo.contains(QStringLiteral("Località già presenti")));
 
-    // The same town again with its months: a second card beside the first, and the summary names both.
+    // The same town again with its months: the card it has is completed where it is empty (its
+    // January at 0 with no other month is no series), its own values and name kept.
     const qint64 primo = RigheSQL(QStringLiteral("SELECT MIN(\"ID\") FROM \"DatiClimatici\"")).righe[0][0].toLongLong();
     Scrivi(QStringLiteral("clima2.xml"), QString::fromUtf8("<DatiClimatici><Record><Comune>muro d'ambito </Comune>"
-                                                          "<Provincia>AB</Provincia><Te_gen>7.5</Te_gen></Record>"
+                                                          "<Provincia>AB</Provincia><GradiGiorno>1000</GradiGiorno>"
+                                                          "<Te_gen>7.5</Te_gen><Te_feb>8.5</Te_feb><Pres_gen>0.9</Pres_gen>"
+                                                          "<CAP>60100</CAP><ZonaClimatica></ZonaClimatica></Record>"
                                                           "<Record><Comune>Altrove</Comune><Provincia>AB</Provincia></Record>"
                                                           "</DatiClimatici>")
                                              .toUtf8());
     ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("clima2.xml")), QStringLiteral("DatiClimatici")), 0);
-    const qint64 nuovo = RigheSQL(QStringLiteral("SELECT MAX(\"ID\") - 1 FROM \"DatiClimatici\"")).righe[0][0].toLongLong();
+    EXPECT_EQ(RigheSQL(QStringLiteral("SELECT COUNT(*) FROM \"DatiClimatici\"")).righe[0][0].toInt(), 6);
+    const QString scheda = QStringLiteral("SELECT \"Comune\", \"GradiGiorno\", \"Te_gen\", \"Te_feb\", \"Pres_gen\", \"CAP\", "
+                                          "\"ZonaClimatica\", \"regione\", \"Capoluogo\" FROM \"DatiClimatici\" WHERE \"ID\" = %1");
+    QVariantList q = RigheSQL(scheda.arg(primo)).righe.at(0);
+    EXPECT_EQ(q[0].toString(), QStringLiteral("Muro d'ambito"));
+    EXPECT_FLOAT_EQ(float(q[1].toDouble()), 1000.0f);
+    EXPECT_FLOAT_EQ(float(q[2].toDouble()), 7.5f);
+    EXPECT_FLOAT_EQ(float(q[3].toDouble()), 8.5f);
+    EXPECT_FLOAT_EQ(float(q[4].toDouble()), 0.9f);
+    EXPECT_EQ(q[5].toString(), QStringLiteral("60100"));
+    EXPECT_EQ(q[6].toString(), QStringLiteral("E"));       // the file's empty zone changes nothing
+    EXPECT_EQ(q[7].toString(), QStringLiteral("Marche"));
+    EXPECT_EQ(q[8].toInt(), 1);                            // no element: the card's yes stays
+    QString riepilogo2 = registro.box.back().testo;
+    EXPECT_TRUE(riepilogo2.contains(QStringLiteral("Numero record importati: 2"))) << riepilogo2.toStdString();
+    EXPECT_TRUE(riepilogo2.contains(QStringLiteral("- muro d'ambito (AB): scheda n. %1, 4 valori aggiunti").arg(primo)))
+        << riepilogo2.toStdString();
+    EXPECT_FALSE(riepilogo2.contains(QStringLiteral("accanto alla")));
+    EXPECT_FALSE(riepilogo2.contains(QStringLiteral("Altrove")));
+
+    // Values that differ from the card's are never written over it: a second card beside it, and the
+    // summary says why, naming the columns.
+    Scrivi(QStringLiteral("clima3.xml"), QString::fromUtf8("<DatiClimatici><Record><Comune>Muro d'ambito</Comune>"
+                                                          "<Provincia>AB</Provincia><GradiGiorno>2000</GradiGiorno>"
+                                                          "<Te_gen>9</Te_gen><Te_mar>10</Te_mar></Record></DatiClimatici>")
+                                             .toUtf8());
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("clima3.xml")), QStringLiteral("DatiClimatici")), 0);
+    const qint64 nuovo = RigheSQL(QStringLiteral("SELECT MAX(\"ID\") FROM \"DatiClimatici\"")).righe[0][0].toLongLong();
+    q = RigheSQL(scheda.arg(primo)).righe.at(0);
+    EXPECT_FLOAT_EQ(float(q[1].toDouble()), 1000.0f);
+    EXPECT_FLOAT_EQ(float(q[2].toDouble()), 7.5f);
+    EXPECT_TRUE(RigheSQL(QStringLiteral("SELECT \"Te_mar\" FROM \"DatiClimatici\" WHERE \"ID\" = %1").arg(primo)).righe[0][0].isNull());
+    EXPECT_FLOAT_EQ(float(RigheSQL(scheda.arg(nuovo)).righe.at(0)[1].toDouble()), 2000.0f);
     const QString gemelli = registro.box.back().testo;
     EXPECT_TRUE(gemelli.contains(QStringLiteral("Località già presenti nell'archivio, importate come nuove schede")))
         << gemelli.toStdString();
-    EXPECT_TRUE(gemelli.contains(QStringLiteral("- muro d'ambito (AB): scheda n. %1, accanto alla n. %2").arg(nuovo).arg(primo)))
+    EXPECT_TRUE(gemelli.contains(QStringLiteral("- Muro d'ambito (AB): scheda n. %1, accanto alla n. %2 (valori diversi da "
+                                                "quelli della scheda: GradiGiorno, Te_gen)")
+                                     .arg(nuovo)
+                                     .arg(primo)))
         << gemelli.toStdString();
-    EXPECT_FALSE(gemelli.contains(QStringLiteral("Altrove")));
 }
 
 TEST_F(FileDiScambio, IRecordImportatiSonoVisibiliQualunqueSiaIlFlagNascostoDelFile)
