@@ -365,6 +365,8 @@ protected:
     {
         RegistraGeneratore(QStringLiteral("GeneraAPE"), GeneraAPE);
         CostruttoreProgetto::Casa();
+        DatiProgetto.immobile_indirizzo = QStringLiteral("Via Sparano da Bari");
+        DatiProgetto.immobile_civico = QStringLiteral("10");
         auto &a = DatiProgetto.datiApe;
         a.codice_certificato = QStringLiteral(" 0370060001 ");
         a.scadenza_validita = QStringLiteral("17/12/2036");
