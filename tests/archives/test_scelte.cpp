@@ -8,11 +8,13 @@
 #include "platform/connessione_sql.h"
 #include "platform/ui/flex_grid.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -145,6 +147,14 @@ TEST_F(Scelte, TwoCardsOfOneTownAreToldApartByTheirMonthlyData)
     const QStringList comune{"BARI", "BA", "Puglia", "5", "C", "1185"};
     for (int riga = 1; riga <= 4; ++riga)
         EXPECT_EQ(Visibili(*d.VSFlexGrid1, riga), comune + QStringList{riga == 2 ? "sì" : "no"}) << riga;
+    // Shown, the list has room for the town's name beside the new column: no sideways scrolling.
+    d.show();
+    QApplication::processEvents();
+    auto *vista = qobject_cast<QAbstractScrollArea *>(d.VSFlexGrid1);
+    if (!vista)
+        vista = d.VSFlexGrid1->findChild<QAbstractScrollArea *>();
+    ASSERT_NE(vista, nullptr);
+    EXPECT_EQ(vista->horizontalScrollBar()->maximum(), 0);
     // The heading sorts by it, the card with its months first when descending.
     DirezioneDiscendenteScelta() = true;
     d.Ordina(d.VSFlexGrid1->ColIndex("DatiMensili"));
