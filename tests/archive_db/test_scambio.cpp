@@ -490,6 +490,55 @@ TEST_F(FileDiScambio, LeRegoleDiLetturaDeiValori)
         << gemelli.toStdString();
 }
 
+// The stock archive's BARI (no monthly data) and a card of BARI with its months exported from
+// another archive: one card afterwards, the stock's, with the months (12 x 3) and the postcode, 37
+// values; its own values kept.
+TEST(CompletamentoStock, LaSchedaDiBariDelFileCompletaQuellaDiSerie)
+{
+    RegistroMessaggi registro;
+    ArchivioProva archivio{Modo::File};
+    QFile::remove(archivio.fileSQLite);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DERUVOD_STOCK_FILE), archivio.fileSQLite));
+    QFile(archivio.fileSQLite).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(archivio.Apri());
+    ConnessioneSQL &c = ConnessioneArchivio();
+    const QString bari = QStringLiteral("SELECT \"ID\", \"GradiGiorno\", \"Te_gen\", \"Te_lug\", \"Pres_gen\", \"Irr_S_dic\", "
+                                        "\"CodiceCatasto\", \"CAP\" FROM \"DatiClimatici\" WHERE \"Comune\" = 'BARI'");
+    const RisultatoSQL prima = c.Interroga(bari);
+    ASSERT_EQ(prima.righe.size(), 1u);
+    ASSERT_TRUE(prima.righe[0][2].isNull());
+    QByteArray mesi;
+    const char *const nomi[] = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
+    for (int m = 0; m < 12; ++m)
+        mesi += QStringLiteral("<Te_%1>%2</Te_%1><Pres_%1>%3</Pres_%1><Irr_S_%1>%4</Irr_S_%1>")
+                    .arg(QLatin1String(nomi[m]))
+                    .arg(8.5 + m)
+                    .arg(900 + 50 * m)
+                    .arg(10 + m)
+                    .toUtf8();
+    QFile f(archivio.cartella.filePath(QStringLiteral("bari.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<DatiClimatici><Record><ID>77</ID><Comune>BARI</Comune><Provincia>BA</Provincia><regione>Puglia</regione>"
+            "<Capoluogo>True</Capoluogo><CodiceCatasto>A662</CodiceCatasto><Altitudine>5</Altitudine>"
+            "<ZonaClimatica>C</ZonaClimatica><GradiGiorno>1185</GradiGiorno><TemperaturaEsterna>0</TemperaturaEsterna>" +
+            mesi + "<CAP>70121</CAP><nascondi>False</nascondi></Record></DatiClimatici>");
+    f.close();
+    ASSERT_EQ(ImportaArchivioXML(f.fileName(), QStringLiteral("DatiClimatici")), 0);
+    const RisultatoSQL dopo = c.Interroga(bari);
+    ASSERT_EQ(dopo.righe.size(), 1u) << registro.box.back().testo.toStdString();
+    const QVariantList &r = dopo.righe[0];
+    EXPECT_EQ(r[0], prima.righe[0][0]);
+    EXPECT_FLOAT_EQ(float(r[1].toDouble()), 1185.0f);
+    EXPECT_FLOAT_EQ(float(r[2].toDouble()), 8.5f);
+    EXPECT_FLOAT_EQ(float(r[3].toDouble()), 14.5f);
+    EXPECT_FLOAT_EQ(float(r[4].toDouble()), 900.0f);
+    EXPECT_FLOAT_EQ(float(r[5].toDouble()), 21.0f);
+    EXPECT_EQ(r[6].toString(), QStringLiteral("A662"));
+    EXPECT_EQ(r[7].toString(), QStringLiteral("70121"));
+    EXPECT_TRUE(registro.box.back().testo.contains(QStringLiteral("- BARI (BA): scheda n. %1, 37 valori aggiunti").arg(r[0].toInt())))
+        << registro.box.back().testo.toStdString();
+}
+
 TEST_F(FileDiScambio, IRecordImportatiSonoVisibiliQualunqueSiaIlFlagNascostoDelFile)
 {
     // A file written from an archive where a record was hidden: every imported row is shown in the
