@@ -545,6 +545,93 @@ std::optional<QHash<QString, int>> RigheInArchivio(ConnessioneSQL &c, const Tabe
     return righe;
 }
 
+// ---- completing a card of the same town ---------------------------------------------------------
+
+// A value that says nothing: none, an empty text or the "-" an empty text is read as, no picture.
+bool ValoreAssente(const ColonnaArchivio &c, const QVariant &v)
+{
+    if (v.isNull())
+        return true;
+    switch (c.tipo) {
+    case TipoColonna::Testo:
+    case TipoColonna::Memo: {
+        const QString t = v.toString().trimmed();
+        return t.isEmpty() || t == QLatin1String("-");
+    }
+    case TipoColonna::Immagine: return v.toByteArray().isEmpty();
+    default: return false;
+    }
+}
+
+bool StessoValore(const ColonnaArchivio &c, const QVariant &a, const QVariant &b)
+{
+    switch (c.tipo) {
+    case TipoColonna::Testo:
+    case TipoColonna::Memo: return a.toString().trimmed().compare(b.toString().trimmed(), Qt::CaseInsensitive) == 0;
+    // Both went through the archive's single precision.
+    case TipoColonna::Reale: return float(a.toDouble()) == float(b.toDouble());
+    case TipoColonna::SiNo: return (a.toLongLong() != 0) == (b.toLongLong() != 0);
+    case TipoColonna::Immagine: return a.toByteArray() == b.toByteArray();
+    case TipoColonna::Contatore:
+    case TipoColonna::Intero: return a.toLongLong() == b.toLongLong();
+    }
+    return false;
+}
+
+// "Te_" for "Te_gen": the series a monthly column belongs to; empty for any other column.
+QString SerieMensile(const QString &colonna)
+{
+    static const QStringList mesi = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
+    if (colonna.size() > 4 && colonna[colonna.size() - 4] == QLatin1Char('_') && mesi.contains(colonna.right(3)))
+        return colonna.chopped(3);
+    return {};
+}
+
+// What an imported record adds to a card the archive holds of the same town: the columns the card
+// has empty, with the file's values. A monthly series all empty or all 0 on the card is no data
+// (the calculation takes it as missing) and is taken whole. A column both hold with different values
+// is the card's own and is never overwritten: then `diversi` names it and the record goes in as a
+// second card.
+struct Completamento {
+    QStringList colonne;
+    QVariantList valori;
+    QStringList diversi;
+};
+
+Completamento CompletaScheda(const TabellaArchivio &t, const ColonneScritte &scritte, const std::vector<pugi::xml_node> &elementi,
+                             const QVariantList &valori, const QVariantList &scheda)
+{
+    QHash<QString, bool> serieVuota;
+    for (qsizetype k = 0; k < scritte.nomi.size(); ++k) {
+        const QString serie = SerieMensile(scritte.nomi[k]);
+        if (serie.isEmpty())
+            continue;
+        const QVariant &v = scheda.value(k);
+        const bool vuoto = v.isNull() || v.toDouble() == 0;
+        serieVuota[serie] = serieVuota.value(serie, true) && vuoto;
+    }
+    Completamento esito;
+    for (qsizetype k = 0; k < scritte.nomi.size(); ++k) {
+        const QString &nome = scritte.nomi[k];
+        if (nome == QLatin1String("Comune") || nome == QLatin1String("Provincia") || nome == QLatin1String("nascondi"))
+            continue;
+        const std::size_t posizione = scritte.posizioni[std::size_t(k)];
+        const ColonnaArchivio &c = t.colonne[posizione];
+        // An element the file does not have says nothing (a missing yes/no reads as no).
+        if (!elementi[posizione] || ValoreAssente(c, valori.value(k)))
+            continue;
+        const QString serie = SerieMensile(nome);
+        const bool vuota = ValoreAssente(c, scheda.value(k)) || (!serie.isEmpty() && serieVuota.value(serie));
+        if (vuota) {
+            esito.colonne << nome;
+            esito.valori << valori.value(k);
+        } else if (!StessoValore(c, scheda.value(k), valori.value(k))) {
+            esito.diversi << nome;
+        }
+    }
+    return esito;
+}
+
 QString MessaggioErrore(const QString &percorso, const QString &tabella, const QString &motivo = {})
 {
     QString testo = QStringLiteral("Errore nell'importazione del file '%1'\r\n\r\n").arg(QDir::toNativeSeparators(percorso));
@@ -679,7 +766,7 @@ QString ScriviRecordScambioXML(const QString &percorso, const QString &tabella, 
 
 int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::span<const IntervalloColonna> intervalli)
 {
-    QStringList note, gemelli;
+    QStringList note, gemelli, completate;
     MostraAvanzamento(0);
     MostraAvanzamento(25);
     ClessidraAttiva clessidra;
@@ -704,10 +791,15 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::spa
         else if (giaPresenti > 0)
             testo += QStringLiteral("\r\n\r\nDi questi, %1 erano già presenti nell'archivio con gli stessi dati.")
                          .arg(Formato(giaPresenti, u"###,###,###,###,##0"));
+        if (!completate.isEmpty())
+            testo += QStringLiteral("\r\n\r\nLocalità già presenti nell'archivio, completate con i dati del file solo "
+                                    "dove la scheda era vuota (nessun valore della scheda è stato cambiato):\r\n") +
+                     completate.join(QStringLiteral("\r\n"));
         if (!gemelli.isEmpty())
             testo += QStringLiteral("\r\n\r\nLocalità già presenti nell'archivio, importate come nuove schede accanto a "
-                                    "quelle esistenti (nell'elenco compaiono due volte: la scheda importata ha il "
-                                    "numero più alto):\r\n") +
+                                    "quelle esistenti per non cambiarne i dati "
+                                    "(nell'elenco compaiono due volte: la scheda importata ha il numero più alto; "
+                                    "la colonna \"Dati mensili\" dice quale ha i dati mensili):\r\n") +
                      gemelli.join(QStringLiteral("\r\n"));
         if (!note.isEmpty()) {
             constexpr qsizetype Elencati = 20;
@@ -893,21 +985,33 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::spa
     std::optional<InserimentoSQL> inserimentoStrato;
     if (strutture)
         inserimentoStrato.emplace(c, strati.nome, colonneStrato.nomi + esclusiStrato, strati.chiave);
-    // The towns the archive has a card of already, by name and province: an imported card of the
-    // same town is a second one beside it, and the import says so.
+    // The towns the archive has a card of already, by name and province: an imported record of the
+    // same town completes the first card shown in the lists that it can complete without changing a
+    // value the card holds; otherwise it is a second card beside it, and the import says so.
     QHash<QString, qint64> schede;
+    QHash<QString, QList<qint64>> completabili;
     const qsizetype posizioneComune = colonne.nomi.indexOf(QStringLiteral("Comune"));
     const qsizetype posizioneProvincia = colonne.nomi.indexOf(QStringLiteral("Provincia"));
     auto chiaveLocalita = [](const QVariant &comune, const QVariant &provincia) {
         return comune.toString().trimmed().toUpper() + QChar(0x1f) + provincia.toString().trimmed().toUpper();
     };
     if (climatici && posizioneComune >= 0 && posizioneProvincia >= 0) {
-        const RisultatoSQL r = c.Interroga(QStringLiteral("SELECT %1, %2, %3 FROM %4")
+        const RisultatoSQL r = c.Interroga(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 ORDER BY %1")
                                                .arg(Id(t.chiave), Id(QStringLiteral("Comune")), Id(QStringLiteral("Provincia")),
-                                                    Id(t.nome)));
-        for (const QVariantList &riga : r.righe)
-            schede.insert(chiaveLocalita(riga.value(1), riga.value(2)), riga.value(0).toLongLong());
+                                                    Id(QStringLiteral("nascondi")), Id(t.nome)));
+        for (const QVariantList &riga : r.righe) {
+            const QString chiave = chiaveLocalita(riga.value(1), riga.value(2));
+            if (!schede.contains(chiave))
+                schede.insert(chiave, riga.value(0).toLongLong());
+            if (riga.value(3).toLongLong() == 0)
+                completabili[chiave] << riga.value(0).toLongLong();
+        }
     }
+    QStringList colonneScheda;
+    for (const QString &n : colonne.nomi)
+        colonneScheda << Id(n);
+    const QString leggiScheda = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                    .arg(colonneScheda.join(QLatin1Char(',')), Id(t.nome), Id(t.chiave));
     TransazioneSQL transazione(c);
     if (!transazione.Iniziata())
         return errore(percorso, QStringLiteral("L'archivio non può essere modificato (%1).").arg(c.UltimoErrore()));
@@ -960,18 +1064,67 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::spa
             const QString dove = file.size() > 1 ? QStringLiteral("file %1, record %2").arg(f + 1).arg(i + 1)
                                                  : QStringLiteral("record %1").arg(i + 1);
             ControllaNumeri(t, colonne, elementi, valori, intervalli, dove, note);
+            const bool localita = climatici && posizioneComune >= 0 && posizioneProvincia >= 0;
+            const QString chiave =
+                localita ? chiaveLocalita(valori.value(posizioneComune), valori.value(posizioneProvincia)) : QString();
+            const QString nomeLocalita = localita ? QStringLiteral("%1 (%2)").arg(valori.value(posizioneComune).toString().trimmed(),
+                                                                                 valori.value(posizioneProvincia).toString().trimmed())
+                                                  : QString();
+            QStringList diversi;
+            bool completata = false;
+            // A record the archive holds already, taken again on the user's word, goes in as it is.
+            const QList<qint64> candidate = presenti[std::size_t(f)].at(i) ? QList<qint64>() : completabili.value(chiave);
+            for (const qint64 scheda : candidate) {
+                const RisultatoSQL r = c.Interroga(leggiScheda, {scheda});
+                if (!r.riuscito)
+                    return rifiuta(c.UltimoErrore());
+                if (r.righe.empty())
+                    continue;
+                const Completamento completamento = CompletaScheda(t, colonne, elementi, valori, r.righe.front());
+                if (!completamento.diversi.isEmpty()) {
+                    if (diversi.isEmpty())
+                        diversi = completamento.diversi;
+                    continue;
+                }
+                if (!completamento.colonne.isEmpty()) {
+                    QStringList assegnazioni;
+                    for (const QString &n : completamento.colonne)
+                        assegnazioni << Id(n) + QStringLiteral(" = ?");
+                    if (!c.Esegui(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                      .arg(Id(t.nome), assegnazioni.join(QStringLiteral(", ")), Id(t.chiave)),
+                                  completamento.valori + QVariantList{scheda}))
+                        return rifiuta(c.UltimoErrore());
+                }
+                completate << (completamento.colonne.isEmpty()
+                                   ? QStringLiteral("- %1: scheda n. %2, che conteneva già tutti i dati del file")
+                                         .arg(nomeLocalita)
+                                         .arg(scheda)
+                                   : QStringLiteral("- %1: scheda n. %2, %3 valori aggiunti")
+                                         .arg(nomeLocalita)
+                                         .arg(scheda)
+                                         .arg(completamento.colonne.size()));
+                completata = true;
+                break;
+            }
+            if (completata) {
+                ++NumeroRecordImportati;
+                continue;
+            }
             const std::optional<qint64> id = inserimento.Esegui(valori);
             if (!id)
                 return rifiuta(c.UltimoErrore());
             ++NumeroRecordImportati;
-            if (climatici && posizioneComune >= 0 && posizioneProvincia >= 0) {
-                const QString chiave = chiaveLocalita(valori.value(posizioneComune), valori.value(posizioneProvincia));
-                if (const auto g = schede.constFind(chiave); g != schede.constEnd())
-                    gemelli << QStringLiteral("- %1 (%2): scheda n. %3, accanto alla n. %4")
-                                   .arg(valori.value(posizioneComune).toString().trimmed(),
-                                        valori.value(posizioneProvincia).toString().trimmed())
-                                   .arg(*id)
-                                   .arg(*g);
+            if (localita) {
+                if (const auto g = schede.constFind(chiave); g != schede.constEnd()) {
+                    QString gemello = QStringLiteral("- %1: scheda n. %2, accanto alla n. %3").arg(nomeLocalita).arg(*id).arg(*g);
+                    if (!diversi.isEmpty()) {
+                        constexpr qsizetype Nominati = 6;
+                        gemello += QStringLiteral(" (valori diversi da quelli della scheda: %1%2)")
+                                       .arg(diversi.mid(0, Nominati).join(QStringLiteral(", ")),
+                                            diversi.size() > Nominati ? QStringLiteral("...") : QString());
+                    }
+                    gemelli << gemello;
+                }
             }
             if (!strutture)
                 continue;

@@ -11,6 +11,26 @@ const char *const OrdineRegione[] = {"regione", "Comune", "ID"};
 const char *const OrdineAltitudine[] = {"Altitudine", "Comune", "ID"};
 const char *const OrdineZona[] = {"ZonaClimatica", "Comune", "ID"};
 const char *const OrdineGG[] = {"GradiGiorno", "Comune", "ID"};
+const char *const OrdineMensili[] = {"DatiMensili", "Comune", "ID"};
+// "sì" for a card holding the monthly temperatures, vapour pressures and irradiations the calculation
+// needs: two cards of one town (a stock card and an imported one) are told apart by it. A series all
+// empty or all 0 is missing, as the calculation takes it.
+QString ColonneCalcolateClima()
+{
+    static const char *const mesi[] = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
+    auto somma = [](std::initializer_list<const char *> prefissi) {
+        QStringList termini;
+        for (const char *p : prefissi)
+            for (const char *m : mesi)
+                termini << QStringLiteral("COALESCE(ABS(%1), 0)").arg(IdentificatoreSQL(QString::fromUtf8(p) + QString::fromUtf8(m)));
+        return QStringLiteral("(") + termini.join(QStringLiteral(" + ")) + QStringLiteral(") > 0");
+    };
+    return QStringLiteral(", CASE WHEN %1 AND %2 AND %3 THEN 'sì' ELSE 'no' END AS %4")
+        .arg(somma({"Te_"}), somma({"Pres_"}),
+             somma({"Irr_dif_", "Irr_dir_", "Irr_S_", "Irr_SO-SE_", "Irr_E-O_", "Irr_NO-NE_", "Irr_N_"}),
+             IdentificatoreSQL(QStringLiteral("DatiMensili")));
+}
+
 const ColonnaScelta ColonneClima[] = {
     {"Comune", "Comune", 2500, "", OrdineComune},
     {"Provincia", "Prov.", 700, "", OrdineProvincia},
@@ -18,6 +38,7 @@ const ColonnaScelta ColonneClima[] = {
     {"Altitudine", "Alt. [m]", 700, "", OrdineAltitudine},
     {"ZonaClimatica", "Zona", 700, "", OrdineZona},
     {"GradiGiorno", "GG", 700, "", OrdineGG},
+    {"DatiMensili", "Dati mensili", 1100, "", OrdineMensili},
 };
 
 const char *const OrdineMarca[] = {"Marca", "ID_generatore"};
@@ -53,7 +74,7 @@ const char *const PredefinitoPonti[] = {"tipologia", "ID_ponte_termico"};
 const char *const PredefinitoStrutture[] = {"tipologia", "ID_struttura_edilizia"};
 
 const ArchivioScelta Archivi[] = {
-    {"Dati Climatici", "DatiClimatici", "ID", PredefinitoClima, ColonneClima},
+    {"Dati Climatici", "DatiClimatici", "ID", PredefinitoClima, ColonneClima, ColonneCalcolateClima},
     {"Generatori di calore", "Generatori", "ID_generatore", PredefinitoGeneratori, ColonneGeneratori},
     {"Ponti termici", "PontiTermici", "ID_ponte_termico", PredefinitoPonti, ColonnePonti},
     {"Strutture edilizie", "StruttureEdilizie", "ID_struttura_edilizia", PredefinitoStrutture, ColonneStrutture},
@@ -89,7 +110,8 @@ QString SqlScelta(const ArchivioScelta &a, const QString &condizione, const QStr
             ordine = c.ordine;
             giro = discendente;
         }
-    QString sql = QStringLiteral("SELECT * FROM ") + IdentificatoreSQL(QString::fromUtf8(a.tabella));
+    QString sql = QStringLiteral("SELECT *") + (a.calcolate ? a.calcolate() : QString()) + QStringLiteral(" FROM ") +
+                  IdentificatoreSQL(QString::fromUtf8(a.tabella));
     if (!condizione.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE (") + condizione + QLatin1Char(')');
     return sql + QStringLiteral(" ORDER BY ") + Ordine(ordine, giro);

@@ -24,6 +24,8 @@ struct ArchivioScelta {
     const char *chiave;
     std::span<const char *const> ordinePredefinito;
     std::span<const ColonnaScelta> colonne;
+    // Columns computed by the query, appended to the table's own (", <expression> AS <name>"); none when null.
+    QString (*calcolate)() = nullptr;
 };
 
 // The archive of a caller's name, compared exactly; nullptr for another name.

@@ -389,6 +389,10 @@ void progetto::Imposta()
         const IndiceNomi indice(*this);
         CostruisciPagineImpianti();
     }
+    // The cooling page's zone buttons below its boxes.
+    if (QWidget *colonna = raffrescamento_[0] ? raffrescamento_[0]->parentWidget() : nullptr)
+        if (auto *form = qobject_cast<QFormLayout *>(colonna->parentWidget()->layout()))
+            form->addRow(colonna);
     // Box 0 stands beside "Anno di installazione" on the ventilation page; the project holds no such
     // year, so it takes nothing typed.
     if (auto *vp = Pagina("C1TabImpianti", 3)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -1073,14 +1077,22 @@ void progetto::CreaGriglie()
             };
     }
 
-    // The per-zone cooling buttons of the cooling page; element 0 is the template of their place.
+    // The per-zone cooling buttons of the cooling page, one under the other in a column of their own
+    // that stands in the page's layout below its boxes (placed at fixed points they covered them);
+    // element 0 is the hidden template of their size.
     QWidget *raff = Pagina("C1TabImpianti", 1);
     auto *vp = raff->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly);
     vp->show();
-    auto *modello = new QPushButton(vp->Contenuto());
+    auto *colonna = new QWidget(vp->Contenuto());
+    colonna->setObjectName(QStringLiteral("PulsantiRaffrescamentoZone"));
+    auto *strato = new QVBoxLayout(colonna);
+    strato->setContentsMargins(0, Px(120), 0, 0);
+    strato->setSpacing(Px(80));
+    auto *modello = new QPushButton(colonna);
     modello->setObjectName(QStringLiteral("CommandRaffrescamentoZonaTermica(0)"));
-    modello->setGeometry(Px(120), Px(120), Px(5200), Px(400));
+    modello->setFixedSize(Px(5200), Px(400));
     modello->hide();
+    strato->addWidget(modello, 0, Qt::AlignLeft);
     raffrescamento_.assign(101, nullptr);
     raffrescamento_[0] = modello;
 }
@@ -1461,7 +1473,8 @@ void progetto::MostraPulsantiRaffrescamento()
                 continue;
             auto *b = new QPushButton(modello->parentWidget());
             b->setObjectName(QStringLiteral("CommandRaffrescamentoZonaTermica(%1)").arg(i));
-            b->setGeometry(modello->x(), modello->y() + Px(480 * (i - 1)), modello->width(), modello->height());
+            b->setFixedSize(modello->size());
+            static_cast<QVBoxLayout *>(modello->parentWidget()->layout())->addWidget(b, 0, Qt::AlignLeft);
             b->setText(QStringLiteral("Impianto di raffrescamento Zona termica n. ") + QString::number(i));
             connect(b, &QPushButton::clicked, this, [i] {
                 if (serviziPagineProgetto().RaffrescamentoZona)

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -45,6 +46,18 @@ ElementoDisegno Testo(double x, double y, const QString &testo)
     e.testo = testo;
     return e;
 }
+
+// A text fitted in the band from (x1, y1) to (x2, y2), y1 above y2.
+ElementoDisegno TestoInFascia(double x1, double y1, double x2, double y2, const QString &testo)
+{
+    ElementoDisegno e = Testo(x1, y1, testo);
+    e.b = {x2, y2};
+    e.inFascia = true;
+    return e;
+}
+
+// The band of the title above the section (whose boxes start at y 90) and the band of a note under it.
+constexpr double CimaTitolo = 99.5, BaseTitolo = 95, BaseNota = 90.5;
 
 // The built-in hatch styles 2..7 in turn.
 Qt::BrushStyle StileRetino(int n)
@@ -277,7 +290,7 @@ DisegnoStruttura DisegnoTemperature(const CondizioniProfilo &c, std::span<const 
     DisegnoStruttura d = DisegnoSezione(strati, c.S, retini);
     if (!(c.S > 0))
         return d;
-    d.elementi.push_back(Testo(10, 97, titolo));
+    d.elementi.push_back(TestoInFascia(2, CimaTitolo, 198, BaseTitolo, titolo));
     const ProfiloTemperature p = CalcolaProfiloTemperature(c, strati);
     if (!p.disegnabile)
         return d;
@@ -296,12 +309,13 @@ DisegnoStruttura DisegnoGlaser(const CondizioniProfilo &c, std::span<const Strat
     DisegnoStruttura d = DisegnoSezione(strati, c.S, retini);
     if (!(c.S > 0))
         return d;
-    d.elementi.push_back(Testo(10, 97, titolo));
+    d.elementi.push_back(TestoInFascia(2, CimaTitolo, 198, BaseTitolo, titolo));
     const ProfiloGlaser g = CalcolaProfiloGlaser(c, strati);
     if (!g.temperature.disegnabile)
         return d;
     if (!g.vaporeDisegnabile)
-        d.elementi.push_back(Testo(10, 4, QStringLiteral("Diagramma delle pressioni di vapore non visualizzabile")));
+        d.elementi.push_back(TestoInFascia(2, BaseTitolo, 198, BaseNota,
+                                           QStringLiteral("Diagramma delle pressioni di vapore non visualizzabile")));
     std::vector<float> ys(g.Ps.size()), yv(g.Pv.size());
     for (std::size_t i = 0; i < g.Ps.size(); ++i) {
         ys[i] = g.y(g.Ps[i]);
@@ -379,6 +393,23 @@ QImage DipingiDisegno(const DisegnoStruttura &disegno, int larghezza, int altezz
         }
         case ElementoDisegno::Tipo::Testo: {
             p.setPen(e.colore);
+            if (e.inFascia) {
+                const QRectF fascia = QRectF(px(e.a), px(e.b)).normalized();
+                QFont f = font;
+                int dimensione = font.pixelSize();
+                for (;; --dimensione) {
+                    f.setPixelSize(dimensione);
+                    const QFontMetricsF m(f);
+                    if (dimensione <= 6 || (m.horizontalAdvance(e.testo) <= fascia.width() && m.height() <= fascia.height()))
+                        break;
+                }
+                p.setFont(f);
+                // Below the smallest legible size the end gives way, marked, never cut off.
+                const QString testo = QFontMetricsF(f).elidedText(e.testo, Qt::ElideRight, fascia.width());
+                p.drawText(fascia, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, testo);
+                p.setFont(font);
+                break;
+            }
             const QPointF a = px(e.a);
             p.drawText(QRectF(a.x(), a.y(), img.width() - a.x(), img.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                        e.testo);

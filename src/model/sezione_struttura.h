@@ -110,6 +110,10 @@ struct ElementoDisegno {
     Qt::BrushStyle riempimento = Qt::NoBrush;
     QImage immagine;
     QString testo;
+    // A text with a band of its own (top left `a`, bottom right `b`) is drawn in one line whose font
+    // shrinks until it fits the band, so that it is never cut at the margin nor laid over its
+    // neighbours; without one (b at 0, 0) it runs from `a` to the right edge in the drawing's font.
+    bool inFascia = false;
 };
 
 struct DisegnoStruttura {

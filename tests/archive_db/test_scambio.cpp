@@ -436,21 +436,107 @@ TEST_F(FileDiScambio, LeRegoleDiLetturaDeiValori)
     EXPECT_FALSE(riepilogo.contains(QStringLiteral("Popolazione")));
     EXPECT_FALSE(riepilogo.contains(QStringLiteral("Località già presenti")));
 
-    // The same town again with its months: a second card beside the first, and the summary names both.
+    // The same town again with its months: the card it has is completed where it is empty (its
+    // January at 0 with no other month is no series), its own values and name kept.
     const qint64 primo = RigheSQL(QStringLiteral("SELECT MIN(\"ID\") FROM \"DatiClimatici\"")).righe[0][0].toLongLong();
     Scrivi(QStringLiteral("clima2.xml"), QString::fromUtf8("<DatiClimatici><Record><Comune>muro d'ambito </Comune>"
-                                                          "<Provincia>AB</Provincia><Te_gen>7.5</Te_gen></Record>"
+                                                          "<Provincia>AB</Provincia><GradiGiorno>1000</GradiGiorno>"
+                                                          "<Te_gen>7.5</Te_gen><Te_feb>8.5</Te_feb><Pres_gen>0.9</Pres_gen>"
+                                                          "<CAP>60100</CAP><ZonaClimatica></ZonaClimatica></Record>"
                                                           "<Record><Comune>Altrove</Comune><Provincia>AB</Provincia></Record>"
                                                           "</DatiClimatici>")
                                              .toUtf8());
     ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("clima2.xml")), QStringLiteral("DatiClimatici")), 0);
-    const qint64 nuovo = RigheSQL(QStringLiteral("SELECT MAX(\"ID\") - 1 FROM \"DatiClimatici\"")).righe[0][0].toLongLong();
+    EXPECT_EQ(RigheSQL(QStringLiteral("SELECT COUNT(*) FROM \"DatiClimatici\"")).righe[0][0].toInt(), 6);
+    const QString scheda = QStringLiteral("SELECT \"Comune\", \"GradiGiorno\", \"Te_gen\", \"Te_feb\", \"Pres_gen\", \"CAP\", "
+                                          "\"ZonaClimatica\", \"regione\", \"Capoluogo\" FROM \"DatiClimatici\" WHERE \"ID\" = %1");
+    QVariantList q = RigheSQL(scheda.arg(primo)).righe.at(0);
+    EXPECT_EQ(q[0].toString(), QStringLiteral("Muro d'ambito"));
+    EXPECT_FLOAT_EQ(float(q[1].toDouble()), 1000.0f);
+    EXPECT_FLOAT_EQ(float(q[2].toDouble()), 7.5f);
+    EXPECT_FLOAT_EQ(float(q[3].toDouble()), 8.5f);
+    EXPECT_FLOAT_EQ(float(q[4].toDouble()), 0.9f);
+    EXPECT_EQ(q[5].toString(), QStringLiteral("60100"));
+    EXPECT_EQ(q[6].toString(), QStringLiteral("E"));       // the file's empty zone changes nothing
+    EXPECT_EQ(q[7].toString(), QStringLiteral("Marche"));
+    EXPECT_EQ(q[8].toInt(), 1);                            // no element: the card's yes stays
+    QString riepilogo2 = registro.box.back().testo;
+    EXPECT_TRUE(riepilogo2.contains(QStringLiteral("Numero record importati: 2"))) << riepilogo2.toStdString();
+    EXPECT_TRUE(riepilogo2.contains(QStringLiteral("- muro d'ambito (AB): scheda n. %1, 4 valori aggiunti").arg(primo)))
+        << riepilogo2.toStdString();
+    EXPECT_FALSE(riepilogo2.contains(QStringLiteral("accanto alla")));
+    EXPECT_FALSE(riepilogo2.contains(QStringLiteral("Altrove")));
+
+    // Values that differ from the card's are never written over it: a second card beside it, and the
+    // summary says why, naming the columns.
+    Scrivi(QStringLiteral("clima3.xml"), QString::fromUtf8("<DatiClimatici><Record><Comune>Muro d'ambito</Comune>"
+                                                          "<Provincia>AB</Provincia><GradiGiorno>2000</GradiGiorno>"
+                                                          "<Te_gen>9</Te_gen><Te_mar>10</Te_mar></Record></DatiClimatici>")
+                                             .toUtf8());
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("clima3.xml")), QStringLiteral("DatiClimatici")), 0);
+    const qint64 nuovo = RigheSQL(QStringLiteral("SELECT MAX(\"ID\") FROM \"DatiClimatici\"")).righe[0][0].toLongLong();
+    q = RigheSQL(scheda.arg(primo)).righe.at(0);
+    EXPECT_FLOAT_EQ(float(q[1].toDouble()), 1000.0f);
+    EXPECT_FLOAT_EQ(float(q[2].toDouble()), 7.5f);
+    EXPECT_TRUE(RigheSQL(QStringLiteral("SELECT \"Te_mar\" FROM \"DatiClimatici\" WHERE \"ID\" = %1").arg(primo)).righe[0][0].isNull());
+    EXPECT_FLOAT_EQ(float(RigheSQL(scheda.arg(nuovo)).righe.at(0)[1].toDouble()), 2000.0f);
     const QString gemelli = registro.box.back().testo;
     EXPECT_TRUE(gemelli.contains(QStringLiteral("Località già presenti nell'archivio, importate come nuove schede")))
         << gemelli.toStdString();
-    EXPECT_TRUE(gemelli.contains(QStringLiteral("- muro d'ambito (AB): scheda n. %1, accanto alla n. %2").arg(nuovo).arg(primo)))
+    EXPECT_TRUE(gemelli.contains(QStringLiteral("- Muro d'ambito (AB): scheda n. %1, accanto alla n. %2 (valori diversi da "
+                                                "quelli della scheda: GradiGiorno, Te_gen)")
+                                     .arg(nuovo)
+                                     .arg(primo)))
         << gemelli.toStdString();
-    EXPECT_FALSE(gemelli.contains(QStringLiteral("Altrove")));
+}
+
+// The stock archive's BARI (no monthly data) and a card of BARI with its months exported from
+// another archive: one card afterwards, the stock's, with the months (12 x 3) and the postcode, 37
+// values; its own values kept.
+TEST(CompletamentoStock, LaSchedaDiBariDelFileCompletaQuellaDiSerie)
+{
+    RegistroMessaggi registro;
+    ArchivioProva archivio{Modo::File};
+    QFile::remove(archivio.fileSQLite);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DERUVOD_STOCK_FILE), archivio.fileSQLite));
+    QFile(archivio.fileSQLite).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(archivio.Apri());
+    ConnessioneSQL &c = ConnessioneArchivio();
+    const QString bari = QStringLiteral("SELECT \"ID\", \"GradiGiorno\", \"Te_gen\", \"Te_lug\", \"Pres_gen\", \"Irr_S_dic\", "
+                                        "\"CodiceCatasto\", \"CAP\" FROM \"DatiClimatici\" WHERE \"Comune\" = 'BARI'");
+    const RisultatoSQL prima = c.Interroga(bari);
+    ASSERT_EQ(prima.righe.size(), 1u);
+    ASSERT_TRUE(prima.righe[0][2].isNull());
+    QByteArray mesi;
+    const char *const nomi[] = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
+    for (int m = 0; m < 12; ++m)
+        mesi += QStringLiteral("<Te_%1>%2</Te_%1><Pres_%1>%3</Pres_%1><Irr_S_%1>%4</Irr_S_%1>")
+                    .arg(QLatin1String(nomi[m]))
+                    .arg(8.5 + m)
+                    .arg(900 + 50 * m)
+                    .arg(10 + m)
+                    .toUtf8();
+    QFile f(archivio.cartella.filePath(QStringLiteral("bari.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<DatiClimatici><Record><ID>77</ID><Comune>BARI</Comune><Provincia>BA</Provincia><regione>Puglia</regione>"
+            "<Capoluogo>True</Capoluogo><CodiceCatasto>A662</CodiceCatasto><Altitudine>5</Altitudine>"
+            "<ZonaClimatica>C</ZonaClimatica><GradiGiorno>1185</GradiGiorno><TemperaturaEsterna>0</TemperaturaEsterna>" +
+            mesi + "<CAP>70121</CAP><nascondi>False</nascondi></Record></DatiClimatici>");
+    f.close();
+    ASSERT_EQ(ImportaArchivioXML(f.fileName(), QStringLiteral("DatiClimatici")), 0);
+    const RisultatoSQL dopo = c.Interroga(bari);
+    ASSERT_EQ(dopo.righe.size(), 1u) << registro.box.back().testo.toStdString();
+    const QVariantList &r = dopo.righe[0];
+    EXPECT_EQ(r[0], prima.righe[0][0]);
+    EXPECT_FLOAT_EQ(float(r[1].toDouble()), 1185.0f);
+    EXPECT_FLOAT_EQ(float(r[2].toDouble()), 8.5f);
+    EXPECT_FLOAT_EQ(float(r[3].toDouble()), 14.5f);
+    EXPECT_FLOAT_EQ(float(r[4].toDouble()), 900.0f);
+    EXPECT_FLOAT_EQ(float(r[5].toDouble()), 21.0f);
+    EXPECT_EQ(r[6].toString(), QStringLiteral("A662"));
+    EXPECT_EQ(r[7].toString(), QStringLiteral("70121"));
+    EXPECT_TRUE(registro.box.back().testo.contains(QStringLiteral("- BARI (BA): scheda n. %1, 37 valori aggiunti").arg(r[0].toInt())))
+        << registro.box.back().testo.toStdString();
 }
 
 TEST_F(FileDiScambio, IRecordImportatiSonoVisibiliQualunqueSiaIlFlagNascostoDelFile)

@@ -8,11 +8,13 @@
 #include "platform/connessione_sql.h"
 #include "platform/ui/flex_grid.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -60,7 +62,7 @@ TEST_F(Scelte, TheFourArchivesShowTheirColumnsAndFormats)
         QStringList primaRiga;
     };
     const Caso casi[] = {
-        {"Dati Climatici", {"Comune", "Prov.", "Regione", "Alt. [m]", "Zona", "GG"}, {}},
+        {"Dati Climatici", {"Comune", "Prov.", "Regione", "Alt. [m]", "Zona", "GG", "Dati mensili"}, {}},
         {"Generatori di calore", {"Marca", "Modello", "Pot. utile nominale [kW]"}, {"Termica", "C 24", "24.0"}},
         {"Ponti termici", {"Tipologia", "Descrizione", "Trasm. lineica [W/m K]"}, {"Angoli", "Angolo", "-0.125"}},
         {"Strutture edilizie", {"Tipologia", "Descrizione", "Trasmittanza [W/m² K]"}, {"Pareti", "Muro in laterizio", "0.280"}},
@@ -119,6 +121,44 @@ TEST_F(Scelte, AHeadingSortKeepsItsDirectionFromOneUseToTheNext)
     // "Ok" without a click answers the current row.
     d.Ok->click();
     EXPECT_EQ(d.IdRecordScelto(), c.Valore("SELECT \"ID\" FROM \"DatiClimatici\" WHERE \"Comune\" = 'Forlì'").toInt());
+}
+
+TEST_F(Scelte, TwoCardsOfOneTownAreToldApartByTheirMonthlyData)
+{
+    // A stock card, an imported one with every series, one whose temperatures are all 0 and one
+    // without irradiations: only the second has what the calculation needs.
+    const char *const mesi[] = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
+    auto scheda = [&](double te, double pres, double irr) {
+        QStringList colonne{"Comune", "Provincia", "regione", "Altitudine", "ZonaClimatica", "GradiGiorno", "nascondi"};
+        QVariantList valori{"BARI", "BA", "Puglia", 5.0, "C", 1185.0, 0};
+        for (const char *m : mesi) {
+            colonne << QStringLiteral("Te_%1").arg(m) << QStringLiteral("Pres_%1").arg(m) << QStringLiteral("Irr_S_%1").arg(m);
+            valori << te << pres << irr;
+        }
+        ASSERT_TRUE(c.Inserisci("DatiClimatici", colonne, valori, "ID"));
+    };
+    ASSERT_TRUE(c.Inserisci("DatiClimatici", {"Comune", "Provincia", "regione", "Altitudine", "ZonaClimatica", "GradiGiorno", "nascondi"},
+                            {"BARI", "BA", "Puglia", 5.0, "C", 1185.0, 0}, "ID"));
+    scheda(-0.5, 0.8, 6.1);
+    scheda(0.0, 0.8, 6.1);
+    scheda(9.0, 0.8, 0.0);
+    frmMultiRecord d({QStringLiteral("Dati Climatici"), QStringLiteral("\"Comune\" = ?"), {"BARI"}}, c);
+    ASSERT_EQ(d.VSFlexGrid1->Rows(), 5);
+    const QStringList comune{"BARI", "BA", "Puglia", "5", "C", "1185"};
+    for (int riga = 1; riga <= 4; ++riga)
+        EXPECT_EQ(Visibili(*d.VSFlexGrid1, riga), comune + QStringList{riga == 2 ? "sì" : "no"}) << riga;
+    // Shown, the list has room for the town's name beside the new column: no sideways scrolling.
+    d.show();
+    QApplication::processEvents();
+    auto *vista = qobject_cast<QAbstractScrollArea *>(d.VSFlexGrid1);
+    if (!vista)
+        vista = d.VSFlexGrid1->findChild<QAbstractScrollArea *>();
+    ASSERT_NE(vista, nullptr);
+    EXPECT_EQ(vista->horizontalScrollBar()->maximum(), 0);
+    // The heading sorts by it, the card with its months first when descending.
+    DirezioneDiscendenteScelta() = true;
+    d.Ordina(d.VSFlexGrid1->ColIndex("DatiMensili"));
+    EXPECT_EQ(Visibili(*d.VSFlexGrid1, 1).last(), QStringLiteral("sì"));
 }
 
 TEST_F(Scelte, RicercaAnswersByTheModeOfEachCall)

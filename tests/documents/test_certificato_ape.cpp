@@ -320,8 +320,18 @@ TEST_F(Scrittori, SopralluogoSenzaDataLasciaLoSpazioEUnSoloAvviso)
     a.DataSopralluogo[1] = QDateTime(QDate(2026, 3, 4), QTime(0, 0));
     a.DataSopralluogo[2] = QDateTime();
     a.scadenza_validita = QStringLiteral("04/03/2036");
+    DatiProgetto.immobile_indirizzo = QStringLiteral("Via Sparano");
     EXPECT_EQ(RispostaSopralluogo(), QStringLiteral("Si, in data 04/03/2026"));
     EXPECT_TRUE(MancanzeCertificato().isEmpty());
+    // Only the client's address typed, on the general page: the certificate has none of the
+    // building's and says which box it prints.
+    DatiProgetto.immobile_indirizzo = QStringLiteral("  ");
+    DatiProgetto.committente_indirizzo = QStringLiteral("Via Sparano 10, Bari");
+    EXPECT_TRUE(MancanzeCertificato().contains(
+        QStringLiteral("- l'indirizzo dell'immobile (Edificio > Dati generali): quello indicato in \"Dati generali\" è "
+                       "l'indirizzo del committente")))
+        << MancanzeCertificato().toStdString();
+    DatiProgetto.immobile_indirizzo = QStringLiteral("Via Sparano");
 
     for (const QDateTime &mai : {QDateTime(), QDateTime(QDate(1899, 12, 30), QTime(0, 0))}) {
         a.DataSopralluogo[1] = mai;
@@ -355,6 +365,8 @@ protected:
     {
         RegistraGeneratore(QStringLiteral("GeneraAPE"), GeneraAPE);
         CostruttoreProgetto::Casa();
+        DatiProgetto.immobile_indirizzo = QStringLiteral("Via Sparano da Bari");
+        DatiProgetto.immobile_civico = QStringLiteral("10");
         auto &a = DatiProgetto.datiApe;
         a.codice_certificato = QStringLiteral(" 0370060001 ");
         a.scadenza_validita = QStringLiteral("17/12/2036");

@@ -19,6 +19,7 @@
 #include "model/calcoli.h"
 #include "model/progetto.h"
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -278,6 +279,53 @@ TEST(ProfiloGlaser, StratiNonContigui)
     const DisegnoStruttura d = DisegnoGlaserTipo(n, RetiniPredefiniti());
     EXPECT_EQ(Riquadri(d).size(), 2u);
     EXPECT_TRUE(HaTesto(d, QStringLiteral("3")));
+}
+
+// What a user sees of a wall whose vapour diagram cannot be drawn, with a description of ordinary
+// length: the title and the note each land on no other element's ink, at the window's and the
+// document's sizes, and neither is cut at a margin (the note stood on the bottom edge, where the
+// document's description line follows the picture).
+TEST(ProfiloGlaser, TitoloENotaNonCopronoNullaENonSonoTagliati)
+{
+    ConImpostazioni impostazioni;
+    CostruttoreProgetto c;
+    const int n = TipoOpaco(c, "Muratura in blocchi di laterizio alveolato da 30 cm con cappotto in EPS",
+                            {{1, "Laterizio", 0.3f, 0.3f, 0, 10}, {2, "vetro cellulare", 0.05f, 0.05f, 0, 0}});
+    const DisegnoStruttura d = DisegnoGlaserTipo(n, RetiniPredefiniti());
+    const QString nota = QStringLiteral("Diagramma delle pressioni di vapore non visualizzabile");
+    const QString titolo = TitoloGlaserTipo(n, StruttureEdilizieTipo[std::size_t(n)].descrizione);
+    ASSERT_TRUE(HaTesto(d, nota));
+    ASSERT_TRUE(HaTesto(d, titolo));
+    auto parte = [&](const QString &testo, bool sua) {
+        DisegnoStruttura p;
+        for (const ElementoDisegno &e : d.elementi)
+            if ((e.tipo == ElementoDisegno::Tipo::Testo && e.testo == testo) == sua)
+                p.elementi.push_back(e);
+        return p;
+    };
+    for (const QSize dimensione : {QSize(600, 300), QSize(1130, 520), QSize(360, 180)}) {
+        for (const QString &testo : {titolo, nota}) {
+            SCOPED_TRACE(testo.left(20).toStdString() + " " + std::to_string(dimensione.width()));
+            const QImage proprio = DipingiDisegno(parte(testo, true), dimensione.width(), dimensione.height());
+            const QImage altri = DipingiDisegno(parte(testo, false), dimensione.width(), dimensione.height());
+            int inchiostro = 0, sopra = 0, destra = -1, basso = -1;
+            for (int y = 0; y < proprio.height(); ++y)
+                for (int x = 0; x < proprio.width(); ++x) {
+                    if (proprio.pixel(x, y) == qRgb(255, 255, 255))
+                        continue;
+                    ++inchiostro;
+                    destra = std::max(destra, x);
+                    basso = std::max(basso, y);
+                    sopra += altri.pixel(x, y) != qRgb(255, 255, 255);
+                }
+            EXPECT_GT(inchiostro, 0);
+            EXPECT_EQ(sopra, 0);
+            EXPECT_LT(destra, dimensione.width() - 3);
+            EXPECT_LT(basso, dimensione.height() - 3);
+        }
+    }
+    // Kept for a look in the build folder.
+    DipingiDisegno(d, 600, 300).save(QCoreApplication::applicationDirPath() + QStringLiteral("/glaser_non_visualizzabile.png"));
 }
 
 // Drawings compared with their references (tests/fixtures/documents), kept in the build folder.

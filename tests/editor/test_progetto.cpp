@@ -596,10 +596,8 @@ TEST_F(Finestra, CoolingButtonsFollowTheZonesInUse)
     QPushButton *tre = w->CommandRaffrescamentoZonaTermica(3);
     ASSERT_NE(tre, nullptr);
     EXPECT_EQ(tre->text(), QStringLiteral("Impianto di raffrescamento Zona termica n. 3"));
-    EXPECT_EQ(tre->x(), zero->x());
-    const QWidget *prova = w.get();
-    const double dpi = prova->logicalDpiY();
-    EXPECT_NEAR(tre->y() - zero->y(), 960 * dpi / 1440.0, 1.0);
+    EXPECT_EQ(tre->size(), zero->size());
+    EXPECT_EQ(tre->parentWidget(), zero->parentWidget());
     EXPECT_EQ(w->CommandRaffrescamentoZonaTermica(4), nullptr);
     int zonaCliccata = 0;
     serviziPagineProgetto().RaffrescamentoZona = [&](int z) { zonaCliccata = z; };
@@ -611,6 +609,45 @@ TEST_F(Finestra, CoolingButtonsFollowTheZonesInUse)
     w->VisualizzaProgetto();
     EXPECT_EQ(w->CommandRaffrescamentoZonaTermica(3), nullptr);
     EXPECT_NE(w->CommandRaffrescamentoZonaTermica(2), nullptr);
+}
+
+// What a user sees of the cooling page at the window's usual sizes (the main window's 70 % of a
+// 1280 x 1000 screen, a large one, a small one): the three zone buttons, the cadastral code and the
+// installation year with their captions, no two of them on one another.
+TEST_F(Finestra, TheCoolingPageZoneButtonsCoverNoBox)
+{
+    LocaleProva it("it_IT.UTF-8");
+    w->show();
+    w->VisualizzaProgetto();
+    w->AttivaNodo(QStringLiteral("ImpiantiC"));
+    QWidget *pagina = w->CommandRaffrescamentoZonaTermica(1)->parentWidget()->parentWidget();
+    QWidget *catasto = pagina->findChild<QWidget *>(QStringLiteral("TextAPE(6)"));
+    QWidget *anno = pagina->findChild<QWidget *>(QStringLiteral("TextAPE(46)"));
+    ASSERT_NE(catasto, nullptr);
+    ASSERT_NE(anno, nullptr);
+    for (const QSize dimensione : {QSize(896, 800), QSize(1400, 1000), QSize(640, 480)}) {
+        SCOPED_TRACE(dimensione.width());
+        w->resize(dimensione);
+        QApplication::processEvents();
+        std::vector<std::pair<QString, QRect>> visti;
+        for (QWidget *c : pagina->findChildren<QWidget *>()) {
+            const bool controllo = qobject_cast<QLineEdit *>(c) || qobject_cast<QPushButton *>(c) || qobject_cast<QLabel *>(c) ||
+                                   qobject_cast<QComboBox *>(c);
+            if (controllo && c->isVisibleTo(pagina))
+                visti.emplace_back(c->objectName().isEmpty() ? c->property("text").toString() : c->objectName(),
+                                   QRect(c->mapTo(pagina, QPoint(0, 0)), c->size()));
+        }
+        // The two boxes, their two captions and the three buttons.
+        ASSERT_GE(visti.size(), 7u);
+        for (std::size_t i = 0; i < visti.size(); ++i)
+            for (std::size_t j = i + 1; j < visti.size(); ++j)
+                EXPECT_FALSE(visti[i].second.intersects(visti[j].second))
+                    << visti[i].first.toStdString() << " su " << visti[j].first.toStdString();
+        EXPECT_TRUE(catasto->isVisibleTo(pagina));
+        EXPECT_TRUE(anno->isVisibleTo(pagina));
+        if (dimensione.width() == 896)
+            w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/pagina_raffrescamento.png"));
+    }
 }
 
 // ---- Typed fields ----

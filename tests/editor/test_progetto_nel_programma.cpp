@@ -17,6 +17,7 @@
 #include "shell/prova_finestra.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPainter>
 #include <QFile>
 #include <QKeyEvent>
@@ -330,3 +331,42 @@ TEST_F(NelProgramma, Screenshots)
 }
 
 } // namespace
+
+// The generator page shown again while another window of the frame is the active one: the served
+// zone's terminal data are those of the zone in the list, not empty boxes.
+TEST_F(NelProgramma, TheServedZoneDataShowWhileAnotherWindowIsActive)
+{
+    Esegui("menu_nuovo");
+    progetto *w = Finestra();
+    ASSERT_NE(w, nullptr);
+    RiempiCasaProva();
+    DatiProgetto.tipog = QStringLiteral("C");
+    DatiProgetto.tipo_calcolo_rendimento_generazione = 1;
+    ZoneTermiche[1].temp_mandata = 55;
+    ZoneTermiche[1].potenza_termica_progetto_terminali = 12;
+    Attiva();
+    w->VisualizzaProgetto();
+    auto *altra = new QWidget;
+    altra->resize(300, 200);
+    QMdiSubWindow *s = f->mdiArea()->addSubWindow(altra);
+    s->show();
+    f->mdiArea()->setActiveSubWindow(s);
+    QApplication::processEvents();
+    ASSERT_NE(f->mdiArea()->activeSubWindow()->widget(), w);
+    w->VisualizzaProgetto();
+    w->AttivaNodo(QStringLiteral("ImpiantiH"));
+    w->Schede(QStringLiteral("vsIndexTab3"))->SetCurrTab(0);
+    w->Schede(QStringLiteral("vsIndexTab33"))->SetCurrTab(1);
+    w->Schede(QStringLiteral("vsIndexTab10"))->SetCurrTab(1);
+    QApplication::processEvents();
+    auto *zona = w->findChild<QComboBox *>(QStringLiteral("Combo9"));
+    ASSERT_NE(zona, nullptr);
+    EXPECT_TRUE(zona->currentText().startsWith(QStringLiteral("1 - "))) << zona->currentText().toStdString();
+    for (const auto &[nome, testo] : {std::pair{"TextTubo(12)", "55.0"}, std::pair{"TextTubo(9)", "12.0"}}) {
+        auto *b = w->findChild<QLineEdit *>(QString::fromLatin1(nome));
+        ASSERT_NE(b, nullptr) << nome;
+        EXPECT_TRUE(b->isVisible()) << nome;
+        EXPECT_EQ(b->text(), QString::fromLatin1(testo)) << nome;
+    }
+    Scatta("generatore_con_altra_finestra_attiva.png");
+}

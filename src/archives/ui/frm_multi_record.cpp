@@ -40,7 +40,8 @@ frmMultiRecord::frmMultiRecord(const RicercaScelta &ricerca, ConnessioneSQL &con
     : QDialog(parent), a_(ArchivioDiScelta(ricerca.archivio)), ricerca_(ricerca), connessione_(connessione)
 {
     setWindowTitle(QStringLiteral("Archivio ") + ricerca.archivio);
-    resize(533, 338);
+    // Wide enough for the climate list's seven columns, the monthly data's beside the town's name.
+    resize(660, 338);
     auto *strato = new QVBoxLayout(this);
     auto *cornice = new QGroupBox(this);
     auto *dentro = new QVBoxLayout(cornice);

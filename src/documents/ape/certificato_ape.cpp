@@ -412,6 +412,14 @@ QString MancanzeCertificato()
         mancano << QStringLiteral("- la data del sopralluogo");
     if (DatiProgetto.datiApe.scadenza_validita.trimmed().isEmpty())
         mancano << QStringLiteral("- la data di scadenza della validità");
+    // The certificate prints the building's address (Edificio > Dati generali); the one under the
+    // client on the general page is the client's, and a user who typed only that one is told so.
+    if (DatiProgetto.immobile_indirizzo.trimmed().isEmpty())
+        mancano << (DatiProgetto.committente_indirizzo.trimmed().isEmpty()
+                        ? QStringLiteral("- l'indirizzo dell'immobile (Edificio > Dati generali)")
+                        : QStringLiteral("- l'indirizzo dell'immobile (Edificio > Dati generali): quello indicato in "
+                                         "\"Dati generali\" è l'indirizzo del committente e non è stampato come "
+                                         "indirizzo dell'immobile"));
     QString testo;
     if (!mancano.isEmpty())
         testo = QStringLiteral("L'attestato è stato generato, ma mancano i seguenti dati da completare:\n") +
