@@ -190,6 +190,22 @@ void AltreCelle(Estrazione &e, ProgettoGenerato &g)
             }
 }
 
+// Drawn apart, after every other draw, so that those stay each seed's: some permits dated on an act's
+// edge, the day it binds or the day before (DM 26/6/2015's steps of 1/1/2017, 1/1/2019 for public
+// and 1/1/2021 for every building, D.Lgs. 28/2011's share of 1/1/2018, D.Lgs. 199/2021 from
+// 13/6/2022, DM 28/10/2025 from 3/6/2026, D.Lgs. 5/2026 from 3/8/2026).
+void DataAlBordo(std::uint64_t seme, AmbienteProva &a)
+{
+    Estrazione e(seme ^ 0x169D169D169Dull);
+    if (!e.Moneta(0.3))
+        return;
+    static const QDate bordi[] = {{2017, 1, 1}, {2018, 1, 1}, {2019, 1, 1}, {2021, 1, 1},
+                                  {2022, 6, 13}, {2026, 6, 3}, {2026, 8, 3}};
+    const QDate bordo = bordi[e.Intero(0, int(std::size(bordi)) - 1)];
+    a.richiestaTitolo = e.Moneta(0.5) ? bordo : bordo.addDays(-1);
+    DatiProgetto.DataRichiestaTitolo = a.richiestaTitolo->toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 } // namespace
 
 void AggiungiLocalita(AmbienteProva &a)
@@ -516,6 +532,7 @@ ProgettoGenerato GeneraProgetto(AmbienteProva &a, std::uint64_t seme, const Vinc
                 g.circuitiEsterni = true;
             }
     AltreCelle(e, g);
+    DataAlBordo(seme, a);
     CostruttoreProgetto::DerivaAreeSolariProgetto();
 
     static const char *const generatori[] = {"caldaia a rendimento dato", "caldaia descritta (metodo 1)", "caldaia descritta (metodo 2)",

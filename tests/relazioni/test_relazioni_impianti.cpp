@@ -129,6 +129,16 @@ void GeneratoreDigitato(int seme)
         d.tipog = QStringLiteral("C");
         CaldaiaDescritta(1 + seme % 4 / 2, seme % 3);
         d.resa = potenza;
+        // Its own data sheet drawn by the seed, none of its figures a new card's (0.92 and 0.90, 0.1 kW,
+        // 7.5, 1.14 and 0.6 %, 50 K): an efficiency the archive's copy left at the card's breaks the
+        // relation; the losses' shares and the water's rise ride along, read by no step of these methods.
+        d.RendUtile100 = 0.875f + 0.01f * float(seme % 9);
+        d.RendUtile30 = d.TipoCaldaia == 2 ? 1.015f + 0.01f * float(seme % 6) : 0.855f + 0.01f * float(seme % 5);
+        d.potenza_ausiliari = 0.035f + 0.01f * float(seme % 8);
+        d.pf = 0.45f + 0.1f * float(seme % 7);
+        d.pd = 0.25f + 0.05f * float(seme % 5);
+        d.pfbs = 0.15f + 0.05f * float(seme % 6);
+        d.deltateta = 15.0f + 3.0f * float(seme % 7);
     }
     d.potenza_utile = potenza;
     d.potenza_focolare = PotenzaFocolareDaNominale(potenza);
