@@ -14,10 +14,10 @@
 #include "project_file/scrittura.h"
 
 #include "editor/progetto_prova.h"
+#include "project_file/lettura_prova.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -213,17 +213,6 @@ QByteArray Altera(QByteArray doc, const char *dopo, const char *elemento, const 
     return doc.replace(a + apre.size(), fine - a - apre.size(), valore);
 }
 
-RisultatoLettura LeggiDaFile(const QByteArray &contenuto)
-{
-    QTemporaryDir dir;
-    const QString nome = dir.filePath("progetto.osv");
-    QFile f(nome);
-    f.open(QIODevice::WriteOnly);
-    f.write(contenuto);
-    f.close();
-    return LeggiFileProgetto(nome);
-}
-
 } // namespace
 
 // One field of each kind pushed outside the range its box accepts in a saved project: the file is
@@ -274,11 +263,7 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
     for (const Caso &c : casi) {
         SCOPED_TRACE(std::string(c.elemento) + " " + c.valore);
         const QByteArray doc = Altera(salvata, c.dopo, c.elemento, c.valore);
-        const RisultatoLettura r = LeggiDaFile(doc);
-        EXPECT_FALSE(r.Letto());
-        EXPECT_EQ(r.codice, 10);
-        for (const char *parte : {c.elemento, c.record, c.valore})
-            EXPECT_TRUE(r.messaggio.contains(QString::fromUtf8(parte))) << parte << " in " << r.messaggio.toStdString();
+        AttesoRifiuto(LeggiDaFile(doc), {c.elemento, c.record, c.valore});
         EXPECT_EQ(DatiProgetto.edificio, "progetto aperto");
         EXPECT_EQ(ZoneTermiche[1].volume, 321.0f);
         EXPECT_EQ(theta_Pint, 7.2f);
