@@ -264,7 +264,7 @@ constexpr LimiteCampo Limiti[] = {
     {D::ZonaCombo9, "numero_ricambi_aria", {0, 10}},
     {D::ZonaCombo9, "capacità_termica", {0, 300, -1000}},
     {D::ZonaCombo9, "rendimento_emissione", {-0.0001, 1}},
-    {D::ZonaCombo9, "etac", {0.5, 1}},
+    {D::ZonaCombo9, "etac", {0.5, 1, -1}},   // -1: not given, what the reader makes of a 0
     {D::ZonaTemperaturaCostante, "volume", {0, 10000000}},
     {D::ZonaTemperaturaCostante, "numero_ricambi_aria", {-1, 10}},
     {D::ZonaTemperaturaCostante, "numero_ricambi_aria_zt", {-1, 10}},

@@ -18,7 +18,7 @@ struct Intervallo {
     double minimo;
     double massimo;
     // A value outside the range that the field holds as a mark of its own (0 for none): the thermal
-    // zone's capacity -1000, "computed".
+    // zone's capacity -1000, "computed"; its regulation efficiency -1, "not given".
     double segnale = 0;
 };
 

@@ -272,7 +272,7 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
 }
 
 // What older files hold for a field never filled in, or for a date never set, is read: a 0, an empty
-// date, the none of the date picker, the ranges' own edges.
+// date, the none of the date picker, a field's own mark, the ranges' own edges.
 TEST(LetturaLimiti, UnfilledFieldsAndTheRangesEdgesOfASavedProjectAreRead)
 {
     const QByteArray salvata = CasaSalvata();
@@ -290,6 +290,8 @@ TEST(LetturaLimiti, UnfilledFieldsAndTheRangesEdgesOfASavedProjectAreRead)
         {"<ProgettoDeruvod>", "DataRichiestaTitolo", "01/01/1753"},
         {"<elementi_rete>", "lunghezza", "1000"},
         {"<ZonaTermica>", "capacità_termica", "300"},
+        // The regulation efficiency the reader sets for a 0, saved again.
+        {"<ZonaTermica>", "etac", "-1"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(std::string(c.elemento) + " " + c.valore);
@@ -297,6 +299,26 @@ TEST(LetturaLimiti, UnfilledFieldsAndTheRangesEdgesOfASavedProjectAreRead)
         PreparaProgettoDaLeggere(*p);
         const RisultatoLettura r = LeggiDocumentoProgetto(Altera(salvata, c.dopo, c.elemento, c.valore), *p);
         EXPECT_TRUE(r.Letto()) << r.messaggio.toStdString();
+    }
+    SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+}
+
+// What the reader makes of an older file (its conversions, a 0 turned into the field's own mark) the
+// writer saves, and the saved file reads again: no conversion leaves a value its box would refuse.
+TEST(LetturaLimiti, AnOlderFileReadAndSavedAgainReadsBack)
+{
+    for (const char *nome : {"versione_4_50.osv", "versione_6_18.osv", "versione_9_02.osv", "gemello.osv",
+                             "progetto_nuovo.osv"}) {
+        SCOPED_TRACE(nome);
+        const RisultatoLettura prima = LeggiFileProgetto(QStringLiteral(DERUVOD_FIXTURES "/project_file/") + nome);
+        ASSERT_TRUE(prima.Letto()) << prima.messaggio.toStdString();
+        QString errore;
+        const QByteArray salvato = CostruisciFileProgetto(false, &errore);
+        ASSERT_FALSE(salvato.isEmpty()) << errore.toStdString();
+        auto p = NuovaIstanzaProgetto();
+        PreparaProgettoDaLeggere(*p);
+        const RisultatoLettura dopo = LeggiDocumentoProgetto(salvato, *p);
+        EXPECT_TRUE(dopo.Letto()) << dopo.messaggio.toStdString();
     }
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
 }
