@@ -8,6 +8,7 @@
 #include "model/albero_progetto.h"
 #include "model/input.h"
 #include "model/legami.h"
+#include "model/limiti_campi.h"
 #include "model/messaggi.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
@@ -18,6 +19,7 @@
 #include "servizi_finestre/variabili_avvio.h"
 
 #include <cmath>
+#include <limits>
 
 ServiziFogli &serviziFogli()
 {
@@ -110,17 +112,28 @@ std::optional<double> ChiediChiave(const QString &esito, const QString &etichett
 
 // ---- Numeric rows --------------------------------------------------------------------------------
 
+using D = DoveCampo;
+
 struct RigaNumerica {
     int riga;
     const char *dialogo;
     const char *prima;        // prompt before the element number
     const char *dopo;         // after it (unit and notes)
-    double minimo, massimo;
+    DoveCampo dove;           // the field, whose range the ranges' table holds
+    const char *elemento;
     const char *nome;
     int genere;
     bool assoluto;
     bool segnale;             // ControllaIntervalloConSegnale
 };
+
+// A field's range, the one the project reader holds files to (every field a sheet bounds is listed).
+Intervallo IntervalloDi(DoveCampo dove, const char *elemento)
+{
+    const std::optional<Intervallo> i = IntervalloCampo(dove, elemento);
+    return i ? *i : Intervallo{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+}
+Intervallo IntervalloRiga(const RigaNumerica &r) { return IntervalloDi(r.dove, r.elemento); }
 
 // Reads a numeric answer, takes its absolute value where the row says so and holds it within range.
 std::optional<float> LeggiRiga(const RigaNumerica &r, const QString &risposta)
@@ -130,8 +143,9 @@ std::optional<float> LeggiRiga(const RigaNumerica &r, const QString &risposta)
         return std::nullopt;
     const double x = r.assoluto ? std::fabs(*v) : *v;
     const QString nome = QString::fromUtf8(r.nome);
-    return r.segnale ? ControllaIntervalloConSegnale(x, r.minimo, r.massimo, nome, r.genere)
-                     : float(ControllaIntervallo(x, r.minimo, r.massimo, nome, r.genere));
+    const Intervallo i = IntervalloRiga(r);
+    return r.segnale ? ControllaIntervalloConSegnale(x, i.minimo, i.massimo, nome, r.genere)
+                     : float(ControllaIntervallo(x, i.minimo, i.massimo, nome, r.genere));
 }
 
 // Asks the row's value in its dialog, loaded with the current one; stores it and marks the project.
@@ -164,19 +178,19 @@ bool ChiediNota(QString &nota, const QString &etichetta)
 
 const RigaNumerica RigheZonaTermica[] = {
     {2, "inboxs", "Volume netto riscaldato (o eventualmente riscaldato nel caso di impianto assente) della zona termica n. ",
-     " [m³]", 0, 10000000, "Volume interno della zona termica", 0, true, false},
+     " [m³]", D::ZonaCombo9, "volume", "Volume interno della zona termica", 0, true, false},
     {3, "inboxs", "Volume lordo riscaldato (o eventualmente riscaldato nel caso di impianto assente) della zona termica n. ",
-     " [m³]", 0, 10000000, "Volume lordo riscaldato della zona termica", 0, true, false},
-    {4, "inboxs", "Superficie utile di pavimento della zona termica n. ", " [m²]", 0, 10000000,
+     " [m³]", D::ZonaCombo9, "volume_lordo", "Volume lordo riscaldato della zona termica", 0, true, false},
+    {4, "inboxs", "Superficie utile di pavimento della zona termica n. ", " [m²]", D::ZonaCombo9, "superfice_utile",
      "Superficie utile di pavimento della zona termica", 1, true, false},
     {5, "inboxs", "Superficie interna della zona termica n. ",
      " [m²] (somma dell'area di tutte le superfici interne della zona a contatto con l'aria)\n\nAttenzione! Questo dato "
      "non è necessario nel caso di calcolo della capacità termica con il metodo analitico.",
-     -1, 10000000, "Superficie interna della zona termica", 1, true, false},
-    {6, "forzata2", "", "", 0, 10, "Numero dei ricambi d'aria con l'esterno", 0, true, true},
-    {7, "frmCapacitaTermica", "", "", 0, 300, "Capacità termica volumica della zona termica", 1, true, false},
-    {8, "emissione", "", "", -0.0001, 1, "Rendimento di emissione della zona termica", 0, false, false},
-    {9, "regolazione", "", "", 0.5, 1, "Rendimento di regolazione", 0, true, true},
+     D::ZonaCombo9, "superficie", "Superficie interna della zona termica", 1, true, false},
+    {6, "forzata2", "", "", D::ZonaCombo9, "numero_ricambi_aria", "Numero dei ricambi d'aria con l'esterno", 0, true, true},
+    {7, "frmCapacitaTermica", "", "", D::ZonaCombo9, "capacità_termica", "Capacità termica volumica della zona termica", 1, true, false},
+    {8, "emissione", "", "", D::ZonaCombo9, "rendimento_emissione", "Rendimento di emissione della zona termica", 0, false, false},
+    {9, "regolazione", "", "", D::ZonaCombo9, "etac", "Rendimento di regolazione", 0, true, true},
 };
 
 const RigaNumerica &Riga(std::span<const RigaNumerica> righe, int riga)
@@ -265,7 +279,8 @@ void RigaZonaTermica(int n, int riga)
             return;
         SegnalaProgettoModificato();
         if (z.tipo_rendimento_emissione == 1)
-            z.rendimento_emissione = float(ControllaIntervallo(z.rendimento_emissione, -0.0001, 1,
+            z.rendimento_emissione = float(ControllaIntervallo(z.rendimento_emissione, IntervalloRiga(Riga(RigheZonaTermica, 8)).minimo,
+                                                               IntervalloRiga(Riga(RigheZonaTermica, 8)).massimo,
                                                                QStringLiteral("Rendimento di emissione della zona termica"), 0));
         return;
     }
@@ -307,21 +322,20 @@ void MenuZona(int n)
 // ---- Bordering zones -----------------------------------------------------------------------------
 
 const RigaNumerica RigheZonaCostante[] = {
-    {3, "inboxs", "Volume interno della zona a temperatura costante n. ", " [m³]", 0, 10000000,
+    {3, "inboxs", "Volume interno della zona a temperatura costante n. ", " [m³]", D::ZonaTemperaturaCostante, "volume",
      "Volume interno della zona a temperatura costante", 0, true, false},
-    {4, "inboxs", "Numero ricambi d'aria con l'esterno della zona a temperatura costante n. ", " [1/h]", -1, 10,
+    {4, "inboxs", "Numero ricambi d'aria con l'esterno della zona a temperatura costante n. ", " [1/h]", D::ZonaTemperaturaCostante, "numero_ricambi_aria",
      "Numero ricambi d'aria con l'esterno", 0, true, false},
-    {5, "inboxs", "Numero ricambi d'aria con la zona termica adiacente alla zona a temperatura costante n. ", " [1/h]", -1,
-     10, "Numero ricambi d'aria con la zona termica adiacente", 0, true, false},
+    {5, "inboxs", "Numero ricambi d'aria con la zona termica adiacente alla zona a temperatura costante n. ", " [1/h]", D::ZonaTemperaturaCostante, "numero_ricambi_aria_zt", "Numero ricambi d'aria con la zona termica adiacente", 0, true, false},
 };
 const RigaNumerica RigheZonaNonRiscaldata[] = {
-    {3, "inboxs", "Volume interno della zona non riscaldata n. ", " [m³]", 0, 10000000,
+    {3, "inboxs", "Volume interno della zona non riscaldata n. ", " [m³]", D::ZonaNonRiscaldata, "volume",
      "Volume interno della zona non riscaldata", 0, true, false},
-    {4, "inboxs", "Numero ricambi d'aria con l'esterno della zona non riscaldata n. ", " [1/h]", -1, 10,
+    {4, "inboxs", "Numero ricambi d'aria con l'esterno della zona non riscaldata n. ", " [1/h]", D::ZonaNonRiscaldata, "numero_ricambi_aria",
      "Numero ricambi d'aria con l'esterno", 0, true, false},
-    {5, "inboxs", "Numero ricambi d'aria con la zona termica adiacente alla zona non riscaldata n. ", " [1/h]", -1, 10,
+    {5, "inboxs", "Numero ricambi d'aria con la zona termica adiacente alla zona non riscaldata n. ", " [1/h]", D::ZonaNonRiscaldata, "numero_ricambi_aria_zt",
      "Numero ricambi d'aria con la zona termica adiacente", 0, true, false},
-    {2, "frmFattoreBtrx", "", "", -0.001, 1, "Fattore di correzione", 0, true, false},
+    {2, "frmFattoreBtrx", "", "", D::ZonaNonRiscaldata, "Btrx", "Fattore di correzione", 0, true, false},
 };
 
 void CancellaZonaConfinante(bool costante, int n)
@@ -621,7 +635,8 @@ void RigaStruttura(int n, int riga)
         if (!v)
             return;
         SegnalaProgettoModificato();
-        s.superficie = float(ControllaIntervallo(std::fabs(*v), -1, 100000, QStringLiteral("Superficie della struttura"), 1));
+        const Intervallo i = IntervalloDi(D::StrutturaDisperdente, "superficie");
+        s.superficie = float(ControllaIntervallo(std::fabs(*v), i.minimo, i.massimo, QStringLiteral("Superficie della struttura"), 1));
         if (ht && r.valori.contains(QStringLiteral("checkHT")))
             s.contribuisceH_primo_T = r.valori.value(QStringLiteral("checkHT")).toBool() ? 1 : 0;
         return;
@@ -782,7 +797,8 @@ void RigaPonte(int n, int riga)
         if (!v)
             return;
         SegnalaProgettoModificato();
-        b.lunghezza = float(ControllaIntervallo(std::fabs(*v), -1, 100000, QStringLiteral("Lunghezza del ponte termico disperdente"), 1));
+        const Intervallo i = IntervalloDi(D::PonteDisperdente, "lunghezza");
+        b.lunghezza = float(ControllaIntervallo(std::fabs(*v), i.minimo, i.massimo, QStringLiteral("Lunghezza del ponte termico disperdente"), 1));
         return;
     }
     case 4: MostraMessaggioStato(QStringLiteral("Campo non editabile")); return;

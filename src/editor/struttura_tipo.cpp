@@ -10,6 +10,7 @@
 #include "model/calcoli.h"
 #include "model/input.h"
 #include "model/legami.h"
+#include "model/limiti_campi.h"
 #include "model/messaggi.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
@@ -573,24 +574,24 @@ bool CambiaNumeroSerramenti(int slot, int nserr)
 namespace {
 
 const RigaSerramento Righe[] = {
-    {1, "Area vetro [m²]", "##0.00", "inboxs", "Area del vetro [m²]", 1, 0, 1000, "Area del vetro", 1, true, 0, 1},
-    {2, "Trasm.vetro [W/m² K]", "#0.000", "vetrate", nullptr, 0, 0.0001, 1000, "Trasmittanza della parte vetrata", 1,
+    {1, "Area vetro [m²]", "##0.00", "inboxs", "Area del vetro [m²]", 1, DoveCampo::Serramento, "area_vetro", "Area del vetro", 1, true, 0, 1},
+    {2, "Trasm.vetro [W/m² K]", "#0.000", "vetrate", nullptr, 0, DoveCampo::Serramento, "trasmittanza_vetrata", "Trasmittanza della parte vetrata", 1,
      false, -1, 0},
-    {3, "Area telaio [m²]", "##0.00", "inboxs", "Area del telaio [m²]", 1, 0, 1000, "Area del telaio", 1, true, 1, 4},
-    {4, "Trasm.telaio [W/m² K]", "#0.000", "telai", nullptr, 0, 0.0001, 1000, "Conducibilità del telaio", 1, false, -1,
+    {3, "Area telaio [m²]", "##0.00", "inboxs", "Area del telaio [m²]", 1, DoveCampo::Serramento, "area_telaio", "Area del telaio", 1, true, 1, 4},
+    {4, "Trasm.telaio [W/m² K]", "#0.000", "telai", nullptr, 0, DoveCampo::Serramento, "trasm_telaio", "Conducibilità del telaio", 1, false, -1,
      0},
-    {5, "Perimetro vetro [m]", "##0.0##", "inboxs", "Lunghezza perimetrale della superficie vetrata [m]", 1, -1, 1000,
+    {5, "Perimetro vetro [m]", "##0.0##", "inboxs", "Lunghezza perimetrale della superficie vetrata [m]", 1, DoveCampo::Serramento, "perimetro_vetro",
      "Perimetro del vetro", 0, true, -1, 9},
-    {6, "Trasm.lin. vetro [W/m K]", "#0.000", "vetro_trasm_lin", nullptr, 0, 0.0001, 100, "Trasmittanza lineare", 1,
+    {6, "Trasm.lin. vetro [W/m K]", "#0.000", "vetro_trasm_lin", nullptr, 0, DoveCampo::Serramento, "trasm_lineica", "Trasmittanza lineare", 1,
      false, -1, 0},
-    {7, "Area pannello [m²]", "##0.00", "inboxs", "Area del pannello [m²]", 1, 0, 1000, "Area del pannello", 1, true, -1,
+    {7, "Area pannello [m²]", "##0.00", "inboxs", "Area del pannello [m²]", 1, DoveCampo::PannelloSerramento, "area_pannello", "Area del pannello", 1, true, -1,
      7},
-    {8, "Trasm.pannello [W/m² K]", "#0.000", "inboxs", "Trasmittanza del pannello [W/m² K]", 8, 0, 100,
+    {8, "Trasm.pannello [W/m² K]", "#0.000", "inboxs", "Trasmittanza del pannello [W/m² K]", 8, DoveCampo::PannelloSerramento, "trasm_pannello",
      "Trasmittanza del pannello", 1, false, -1, 0},
     {9, "Trasm.lin.pannello [W/m K]", "#0.000", "inboxs",
-     "Trasmittanza lineica del pannello dovuta al distanziatore [W/m K]", 8, 0, 100,
+     "Trasmittanza lineica del pannello dovuta al distanziatore [W/m K]", 8, DoveCampo::PannelloSerramento, "trasm_lineica_pannello",
      "Trasmittanza lineica del pannello", 1, false, -1, 0},
-    {10, "Perimetro pannello [m]", "##0.0##", "inboxs", "Perimetro del pannello [m]", 1, 0, 1000,
+    {10, "Perimetro pannello [m]", "##0.0##", "inboxs", "Perimetro del pannello [m]", 1, DoveCampo::PannelloSerramento, "perimetro_pannello",
      "Perimetro del pannello", 0, true, -1, 10},
 };
 
@@ -685,7 +686,8 @@ EsitoSerramento PremiGrigliaSerramenti(int slot, int riga, int j)
     const std::optional<double> letto = LeggiNumero(esito);
     if (!letto)
         return {};   // refused: the field keeps its value
-    const double v = ControllaIntervallo(std::fabs(*letto), r.minimo, r.massimo, S(r.nome), r.genere);
+    const std::optional<Intervallo> i = IntervalloCampo(r.dove, r.elemento);
+    const double v = i ? ControllaIntervallo(std::fabs(*letto), i->minimo, i->massimo, S(r.nome), r.genere) : std::fabs(*letto);
     if (r.cinqueValori)
         for (std::size_t i = 0; i < std::size(condivisi); ++i)
             *finestra[i] = *condivisi[i];

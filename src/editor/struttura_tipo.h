@@ -6,6 +6,7 @@
 
 #include "model/libreria_tipi.h"
 
+#include "model/legami.h"
 #include "model/libreria.h"
 
 #include <QImage>
@@ -148,7 +149,8 @@ struct RigaSerramento {
     const char *dialogo;               // the dialog asked by name
     const char *richiesta;             // inboxs' prompt
     int immagine;                      // inboxs' picture (1 window, 8 panel)
-    double minimo, massimo;
+    DoveCampo dove;                    // the field (Serramento or PannelloSerramento), whose range the
+    const char *elemento;              // ranges' table holds
     const char *nome;                  // status-bar label
     int genere;                        // 1 "a", 0 "o"
     bool cinqueValori;                 // the five dimensions go through the calculator

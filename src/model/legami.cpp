@@ -85,7 +85,13 @@ const IndiceCampi &IndiceDove(DoveCampo dove)
     case DoveCampo::Tubazione: return IndiceDi<Tubazione, DoveCampo::Tubazione>({&CampiTubazione});
     case DoveCampo::TubazioneACS: return IndiceDi<Tubazione, DoveCampo::TubazioneACS>({&CampiTubazioneACS});
     case DoveCampo::Condotta: return IndiceDi<Condotta, DoveCampo::Condotta>({&CampiCondotta});
-    case DoveCampo::ThetaPint: break;
+    case DoveCampo::ThetaPint:
+    case DoveCampo::StrutturaDisperdente:
+    case DoveCampo::PonteDisperdente:
+    case DoveCampo::ZonaTemperaturaCostante:
+    case DoveCampo::ZonaNonRiscaldata:
+    case DoveCampo::Serramento:
+    case DoveCampo::PannelloSerramento: break;
     }
     static const IndiceCampi vuoto;
     return vuoto;
@@ -114,6 +120,12 @@ void *RecordAttuale(DoveCampo dove)
     case DoveCampo::TubazioneACS: return InTabella(elementi_reteACS, SlotCorrente(dove));
     case DoveCampo::Condotta: return InTabella(elementi_condotte, SlotCorrente(dove));
     case DoveCampo::ThetaPint: return &theta_Pint;
+    case DoveCampo::StrutturaDisperdente:
+    case DoveCampo::PonteDisperdente:
+    case DoveCampo::ZonaTemperaturaCostante:
+    case DoveCampo::ZonaNonRiscaldata:
+    case DoveCampo::Serramento:
+    case DoveCampo::PannelloSerramento: break;
     }
     return nullptr;
 }

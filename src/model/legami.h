@@ -33,6 +33,14 @@ enum class DoveCampo : unsigned char {
     Tubazione,            // current pipe of the heating network
     TubazioneACS,         // current pipe of the hot-water network
     Condotta,             // current duct
+    // Records edited through the property sheets and grids only, named so that their ranges sit in
+    // the ranges' table; no box is bound to them.
+    StrutturaDisperdente,
+    PonteDisperdente,
+    ZonaTemperaturaCostante,
+    ZonaNonRiscaldata,
+    Serramento,           // a window's glazing and frame
+    PannelloSerramento,   // a window's panel
 };
 
 enum class TipoLegame : unsigned char { Testo, Numero, Intero };

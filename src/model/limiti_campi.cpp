@@ -4,6 +4,7 @@
 #include "model/dati_progetto.h"
 #include "model/libreria.h"
 #include "model/strutture.h"
+#include "model/zone.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
 
@@ -19,8 +20,9 @@ struct LimiteCampo {
 
 using D = DoveCampo;
 
-// The boxes' ranges by field. A field the editor leaves unbounded, or one older files fill with a flag
-// of their own, is not listed.
+// The boxes' ranges by field: the text boxes' rows, the property sheets and the window grid take theirs
+// from here, the reader holds files to them. A field no box bounds is not listed (the scan of the
+// reader's fields keeps the list of those).
 constexpr LimiteCampo Limiti[] = {
     {D::StrutturaSelezionata, "trasmittanza", limiti::Trasmittanza},
     {D::StrutturaSelezionata, "resistenza_termica", limiti::ResistenzaTermica},
@@ -47,6 +49,241 @@ constexpr LimiteCampo Limiti[] = {
     {D::DatiProgetto, "generatore_temperatura_mandata", limiti::TemperaturaGeneratore},
     {D::DatiProgetto, "generatore_temperatura_ritorno", limiti::TemperaturaGeneratore},
     {D::DatiProgetto, "generatore_teta_gn_w", limiti::TemperaturaGeneratore},
+    // The generator's combustion data.
+    {D::DatiProgetto, "potenza_utile", {-0.0001, 100000}},
+    {D::DatiProgetto, "potenza_focolare", {-0.0001, 100000}},
+    // The generator's efficiency page.
+    {D::DatiProgetto, "potenza_aux_ele_pieno_carico", {-0.001, 100000}},
+    {D::DatiProgetto, "potenza_aux_ele_carico_intermedio", {-0.001, 100000}},
+    {D::DatiProgetto, "potenza_aux_ele_carico_nullo", {-0.001, 100000}},
+    {D::ThetaPint, "theta_Pint", {-0.001, 100000}},
+    {D::DatiProgetto, "tempo_attivazione", {-0.0001, 24.00001}},
+    {D::DatiProgetto, "tempo_attesa_bruciatore", {-0.0001, 24.00001}},
+    // The heat pump.
+    {D::DatiProgetto, "resa", {-0.0001, 100000}},
+    {D::DatiProgetto, "TestNom", {-30, 30}},
+    {D::DatiProgetto, "COP", {1, 10}},
+    {D::DatiProgetto, "dati11300_3_lunghezza_equivalente", {3, 50}},
+    {D::DatiProgetto, "dati11300_3_percentuale_portata_nominale_interna", {0, 120}},
+    {D::DatiProgetto, "dati11300_3_percentuale_portata_nominale_esterna", {0, 120}},
+    {D::DatiProgetto, "dati11300_3_percentuale_portata_acqua", {0, 130}},
+    {D::DatiProgetto, "dati11300_3_percentuale_portata_glicole", {0, 30}},
+    {D::DatiProgetto, "dati11300_3_differenza_temperatura_riferimento", {3, 10}},
+    {D::DatiProgetto, "dati11300_4_TlimSorgFredda", {-30, 100}},
+    {D::DatiProgetto, "dati11300_4_TlimPozzoCaldo", {-30, 100}},
+    {D::DatiProgetto, "dati11300_4_Tbivalente", {-30, 100}},
+    {D::DatiProgetto, "dati11300_4_TlimDisRisc", {-30, 100}},
+    {D::DatiProgetto, "dati11300_4_TlimDisACS", {-30, 100}},
+    {D::DatiProgetto, "dati11300_4_TempProgettoMandata", {-30, 100}},
+    {D::DatiProgetto, "dati11300_4_TempProgettoRitorno", {-30, 100}},
+    {D::DatiProgetto, "dati11300_4_CaricoMinimoDiModulazione", {0.01, 0.6}},
+    {D::DatiProgetto, "dati11300_4_FattoreCc", {0.1, 1}},
+    {D::DatiProgetto, "dati11300_4_FattoreCd", {0.1, 1}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_modalita", {0, 2}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_temperatura", {-30, 40}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_temperature_mese1", {-30, 40}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_temperature_mese2", {-30, 40}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_temperature_mese3", {-30, 40}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_temperature_mese4", {-30, 40}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_temperature_mese5", {-30, 40}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_temperature_mese6", {-30, 40}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_temperature_mese7", {-30, 40}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_temperature_mese8", {-30, 40}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_temperature_mese9", {-30, 40}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_temperature_mese10", {-30, 40}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_temperature_mese11", {-30, 40}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_temperature_mese12", {-30, 40}},
+    {D::DatiProgetto, "dati11300_4_modalita_bivalente", {0, 1}},
+    {D::DatiProgetto, "dati11300_4_sorgente_fredda_pompa_potenza_elettrica", {0, 10000}},
+    // The heat pump's reference EER.
+    {D::DatiProgetto, "dati11300_3_EER1", {0, 10}},
+    {D::DatiProgetto, "dati11300_3_EER2", {0, 10}},
+    {D::DatiProgetto, "dati11300_3_EER3", {0, 10}},
+    {D::DatiProgetto, "dati11300_3_EER4", {0, 10}},
+    // Distribution.
+    {D::DatiProgetto, "potenza_elettrica_distribuzione", {-0.0001, 100000}},
+    // Hot water.
+    {D::DatiProgetto, "Progetto_TempRete", {4, 20}},
+    {D::DatiProgetto, "Progetto_TempErog", {4, 150}},
+    {D::DatiProgetto, "Volume_acqua_calda", {-0.001, 1000000}},
+    {D::DatiProgetto, "acqua_calda_pompa_ricircolo_watt", {-0.00001, 10000}},
+    {D::DatiProgetto, "acqua_calda_pompa_collegamento_watt", {-0.00001, 10000}},
+    {D::DatiProgetto, "acqua_calda_pompa_collegamento_termica", {-0.00001, 100000}},
+    // Outdoor lighting.
+    {D::DatiProgetto, "ill_est_potenza", {-0.0001, 1000000}},
+    // Lifts.
+    {D::DatiProgetto, "trasporto_potenza_nominale", {0, 20000}},
+    {D::DatiProgetto, "trasporto_portata", {100, 20000}},
+    {D::DatiProgetto, "trasporto_altezza_media_lorda", {2, 20}},
+    {D::DatiProgetto, "trasporto_E_altri_d", {-0.0001, 1000}},
+    {D::DatiProgetto, "trasporto_anno_installazione", {1900, 2100}},
+    // Solar thermal.
+    {D::DatiProgetto, "rinnovabili_st_sup_tot", {-0.0001, 99999.000001}},
+    {D::DatiProgetto, "rinnovabili_numero_pannelli", {-0.0001, 100000}},
+    {D::DatiProgetto, "rinnovabili_st_azimut", {-90.000001, 90.000001}},
+    {D::DatiProgetto, "rinnovabili_st_inclinazione", {-0.0001, 90.000001}},
+    {D::DatiProgetto, "rinnovabili_st_V_nom", {-0.0001, 99999.000001}},
+    {D::DatiProgetto, "rinnovabili_st_f_aux", {-0.0001, 1}},
+    {D::DatiProgetto, "rinnovabili_st_temp_accumulo", {30, 100}},
+    {D::DatiProgetto, "rinnovabili_st_temp_accumulo_locali", {0, 100}},
+    {D::DatiProgetto, "rinnovabili_st_coeff_accumulo", {-10, 10}},
+    {D::DatiProgetto, "rinnovabili_st_potenza_elettrica_circolo", {-0.0001, 10000}},
+    {D::DatiProgetto, "fp_ren_sole", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_n_ren_sole", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_tot_sole", {-0.0001, 3}},
+    // Photovoltaic.
+    {D::DatiProgetto, "rinnovabili_fv_Kpv", {-0.0001, 10.000001}},
+    {D::DatiProgetto, "rinnovabili_fv_sup_tot", {-0.0001, 99999.000001}},
+    {D::DatiProgetto, "rinnovabili_fv_azimut", {-90.000001, 90.000001}},
+    {D::DatiProgetto, "rinnovabili_fv_inclinazione", {-0.0001, 90.000001}},
+    {D::DatiProgetto, "fp_ren_foto", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_n_ren_foto", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_tot_foto", {-0.0001, 3}},
+    // Biomass.
+    {D::DatiProgetto, "biomasse_potenza_utile_nominale", {-0.0001, 100000}},
+    {D::DatiProgetto, "biomasse_rendimento_dichiarato", {0.1, 2}},
+    {D::DatiProgetto, "biomasse_potenza_ele_ausiliari_carico_pieno", {-0.0001, 100000}},
+    {D::DatiProgetto, "biomasse_potenza_ele_ausiliari_carico_parziale", {-0.0001, 100000}},
+    {D::DatiProgetto, "biomasse_potenza_ele_ausiliari_carico_nullo", {-0.0001, 100000}},
+    {D::DatiProgetto, "biomasse_volume_serbatoio_inerziale", {-0.0001, 100000}},
+    {D::DatiProgetto, "fp_ren_bio", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_n_ren_bio", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_tot_bio", {-0.0001, 3}},
+    // District heating.
+    {D::DatiProgetto, "teleriscaldamento_temperatura_media_sottostazione", {-0.0001, 100000}},
+    {D::DatiProgetto, "teleriscaldamento_potenza_nominale_sottostazione", {-0.0001, 100000}},
+    {D::DatiProgetto, "teleriscaldamento_fattore_perdita_sottostazione", {-0.0001, 100}},
+    {D::DatiProgetto, "teleriscaldamento_potenza_ausiliari_ele", {-0.0001, 100000}},
+    {D::DatiProgetto, "fp_ren_tele", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_n_ren_tele", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_tot_tele", {-0.0001, 3}},
+    // Cogeneration.
+    {D::DatiProgetto, "cogenerazione_potenza_ele_sezione_coge", {-0.0001, 100000}},
+    {D::DatiProgetto, "cogenerazione_potenza_termica_sezione_coge", {-0.0001, 100000}},
+    {D::DatiProgetto, "cogenerazione_rendimento_elettrico", {0, 1}},
+    {D::DatiProgetto, "cogenerazione_rendimento_temico", {0, 1}},
+    {D::DatiProgetto, "cogenerazione_capacita_accumulo_inerziale", {-0.0001, 100000}},
+    {D::DatiProgetto, "cogenerazione_temperatura_mandata", {-0.0001, 1000}},
+    {D::DatiProgetto, "cogenerazione_temperatura_ritorno", {-0.0001, 1000}},
+    {D::DatiProgetto, "cogenerazione_potenza_elettrica_ausiliari", {-0.0001, 100000}},
+    {D::DatiProgetto, "fp_ren_coge", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_n_ren_coge", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_tot_coge", {-0.0001, 3}},
+    // The structure type's card.
+    {D::StrutturaSelezionata, "Ci", {-0.001, 1000}},
+    {D::StrutturaSelezionata, "Yie", {-0.0001, 1000}},
+    {D::StrutturaSelezionata, "resistenza_interspazio", {-0.001, 1000}},
+    {D::StrutturaSelezionata, "resistenza_tapparella", {-0.001, 1000}},
+    // The layer card, then the ventilation unit.
+    {D::Strato, "spessore", {0, 2}},
+    {D::Strato, "conduttanza", {-0.0001, 500}},
+    {D::Strato, "conducibilità", {-0.0001, 500}},
+    {D::Strato, "densità", {-0.0001, 20000}},
+    {D::Strato, "capacità_termica", {-0.0001, 10}},
+    {D::Strato, "maggiorazione", {-1, 100}},
+    {D::Strato, "resistenza_vapore", {-1, 100000000}},
+    {D::Strato, "permeabilità1", {-0.0001, 300}},
+    {D::Strato, "permeabilità2", {-0.0001, 300}},
+    {D::DatiProgetto, "UTA_potenza_collegamento_combustione", {0, 100000}},
+    {D::DatiProgetto, "UTA_potenza_collegamento_PDC", {0, 100000}},
+    {D::DatiProgetto, "UTA_portata_nominale_ripresa", {0, 100000}},
+    {D::DatiProgetto, "UTA_potenza_nominale_ripresa", {0, 100000}},
+    {D::DatiProgetto, "UTA_portata_nominale_mandata", {0, 100000}},
+    {D::DatiProgetto, "UTA_potenza_nominale_mandata", {0, 100000}},
+    {D::DatiProgetto, "UTA_portata_nominale_recuperatore", {0, 100000}},
+    {D::DatiProgetto, "UTA_efficenza_nominale_recuperatore", {0, 1}},
+    {D::DatiProgetto, "UTA_percentuale_portata_nominale_mandata", {0, 100}},
+    {D::DatiProgetto, "UTA_percentuale_portata_nominale_ripresa", {0, 100}},
+    // The pipes of heating and hot water, the ducts.
+    {D::Tubazione, "lunghezza", {0, 1000}},
+    {D::Tubazione, "trasmittanza_lineica", {-0.0001, 20}},
+    {D::Tubazione, "temp_fluido_temperatura_mandata", {-5, 200}},
+    {D::Tubazione, "temp_fluido_temperatura_ritorno", {-5, 200}},
+    {D::Tubazione, "temp_fluido_temperatura_setpoint", {-5, 200}},
+    {D::Tubazione, "temp_fluido_esponente_curva_caratteristica", {-0.0001, 200}},
+    {D::Tubazione, "temp_fluido_potenza_nominale_terminali", {-0.0001, 20000}},
+    {D::Tubazione, "temp_fluido_costante_B", {-0.01, 200}},
+    {D::Tubazione, "portata_acqua", {0, 1000000}},
+    {D::Tubazione, "coefficiente_recuperabilita", {0, 1}},
+    {D::TubazioneACS, "lunghezza", {0, 1000}},
+    {D::TubazioneACS, "trasmittanza_lineica", {-0.0001, 20}},
+    {D::TubazioneACS, "coefficiente_recuperabilita", {0, 1}},
+    {D::Condotta, "lunghezza", {-0.00001, 1000}},
+    {D::Condotta, "l1", {-0.00001, 200}},
+    {D::Condotta, "l2", {-0.00001, 200}},
+    {D::Condotta, "trasmittanza_lineica_isolante", {-0.00001, 20}},
+    {D::Condotta, "spessore_isolante", {-0.00001, 200}},
+    // The zone's emitters on the generator page.
+    {D::ZonaCombo9, "potenza_termica_progetto_terminali", {-0.0001, 1000000}},
+    {D::ZonaCombo9, "esponente_curva_caratteristica", {-0.0001, 200}},
+    {D::ZonaCombo9, "temperatura_set_point", {-5, 200}},
+    {D::ZonaCombo9, "temp_mandata", {-5, 200}},
+    {D::ZonaCombo9, "temp_ritorno", {-5, 200}},
+    // The certificate, its recommendations and the primary-energy factors.
+    {D::DatiProgetto, "prestazione_energetica_raggiungibile", {0, 1000}},
+    {D::DatiProgetto, "prestazione_energetica_raggiungibile_anni", {0, 9999}},
+    {D::DatiProgetto, "datiApe_anni_validita", {0, 10}},
+    {D::DatiProgetto, "datiApe_area_telaio2015", {0, 10000}},
+    {D::DatiProgetto, "datiApe_area_vetro2015", {0, 10000}},
+    {D::DatiProgetto, "datiApe_area_ombreggiatura2015", {0, 10000}},
+    {D::DatiProgetto, "datiApe_EPgl_nren_simili_esistenti", {0, 20000}},
+    {D::DatiProgetto, "fp_ren_ele", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_n_ren_ele", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_tot_ele", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_ren_fossile", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_n_ren_fossile", {-0.0001, 3}},
+    {D::DatiProgetto, "fp_tot_fossile", {-0.0001, 3}},
+    {D::DatiProgetto, "datiApe_anno_riscaldamento", {0, 2099}},
+    {D::DatiProgetto, "datiApe_anno_raffrescamento", {0, 2099}},
+    {D::DatiProgetto, "datiApe_anno_acs", {0, 2099}},
+    {D::DatiProgetto, "datiApe_anno_illuminazione", {0, 2099}},
+    {D::DatiProgetto, "datiApe_anno_installazione_solare_termico", {1900, 2100}},
+    {D::DatiProgetto, "datiApe_anno_installazione_fotovoltaico", {1900, 2100}},
+    {D::DatiProgetto, "datiApe_anno_installazione_biomasse", {1900, 2100}},
+    {D::DatiProgetto, "datiApe_anno_installazione_teleriscaldamento", {1900, 2100}},
+    {D::DatiProgetto, "datiApe_anno_installazione_cogenerazione", {1900, 2100}},
+    {D::DatiProgetto, "datiApe_InterventoEpi1", {0, 1000}},
+    {D::DatiProgetto, "datiApe_InterventoAnni1", {0, 9999}},
+    {D::DatiProgetto, "datiApe_InterventoEpi2", {0, 1000}},
+    {D::DatiProgetto, "datiApe_InterventoAnni2", {0, 9999}},
+    {D::DatiProgetto, "datiApe_InterventoEpi3", {0, 1000}},
+    {D::DatiProgetto, "datiApe_InterventoAnni3", {0, 9999}},
+    {D::DatiProgetto, "datiApe_InterventoEpi4", {0, 1000}},
+    {D::DatiProgetto, "datiApe_InterventoAnni4", {0, 9999}},
+    {D::DatiProgetto, "datiApe_InterventoEpi5", {0, 1000}},
+    {D::DatiProgetto, "datiApe_InterventoAnni5", {0, 9999}},
+    {D::DatiProgetto, "datiApe_InterventoEpi6", {0, 1000}},
+    {D::DatiProgetto, "datiApe_InterventoAnni6", {0, 9999}},
+    // The property sheets of the zones, the placed structures and bridges, and the window grid of a
+    // structure type. The placed structure's equivalent area has a maximum read from its surface, the
+    // generator's auxiliaries one read from its power: neither is listed.
+    {D::ZonaCombo9, "volume", {0, 10000000}},
+    {D::ZonaCombo9, "volume_lordo", {0, 10000000}},
+    {D::ZonaCombo9, "superfice_utile", {0, 10000000}},
+    {D::ZonaCombo9, "superficie", {-1, 10000000}},
+    {D::ZonaCombo9, "numero_ricambi_aria", {0, 10}},
+    {D::ZonaCombo9, "capacità_termica", {0, 300, -1000}},
+    {D::ZonaCombo9, "rendimento_emissione", {-0.0001, 1}},
+    {D::ZonaCombo9, "etac", {0.5, 1, -1}},   // -1: not given, what the reader makes of a 0
+    {D::ZonaTemperaturaCostante, "volume", {0, 10000000}},
+    {D::ZonaTemperaturaCostante, "numero_ricambi_aria", {-1, 10}},
+    {D::ZonaTemperaturaCostante, "numero_ricambi_aria_zt", {-1, 10}},
+    {D::ZonaNonRiscaldata, "volume", {0, 10000000}},
+    {D::ZonaNonRiscaldata, "numero_ricambi_aria", {-1, 10}},
+    {D::ZonaNonRiscaldata, "numero_ricambi_aria_zt", {-1, 10}},
+    {D::ZonaNonRiscaldata, "Btrx", {-0.001, 1}},
+    {D::StrutturaDisperdente, "superficie", {-1, 100000}},
+    {D::PonteDisperdente, "lunghezza", {-1, 100000}},
+    {D::Serramento, "area_vetro", {0, 1000}},
+    {D::Serramento, "trasmittanza_vetrata", {0.0001, 1000}},
+    {D::Serramento, "area_telaio", {0, 1000}},
+    {D::Serramento, "trasm_telaio", {0.0001, 1000}},
+    {D::Serramento, "perimetro_vetro", {-1, 1000}},
+    {D::Serramento, "trasm_lineica", {0.0001, 100}},
+    {D::PannelloSerramento, "area_pannello", {0, 1000}},
+    {D::PannelloSerramento, "trasm_pannello", {0, 100}},
+    {D::PannelloSerramento, "trasm_lineica_pannello", {0, 100}},
+    {D::PannelloSerramento, "perimetro_pannello", {0, 1000}},
 };
 
 bool Numerica(Forma f) { return f == Forma::Single || f == Forma::Double || f == Forma::Integer || f == Forma::Long; }
@@ -76,6 +313,28 @@ std::optional<DoveCampo> DoveDiTabella(const TabellaCampi &tabella)
         return D::StrutturaSelezionata;
     if (&tabella == &CampiPonteTermicoTipo)
         return D::PonteSelezionato;
+    if (&tabella == &CampiStrato)
+        return D::Strato;
+    if (&tabella == &CampiTubazione)
+        return D::Tubazione;
+    if (&tabella == &CampiTubazioneACS)
+        return D::TubazioneACS;
+    if (&tabella == &CampiCondotta)
+        return D::Condotta;
+    if (&tabella == &CampiZonaTermica || &tabella == &CampiZonaTermicaCoda)
+        return D::ZonaCombo9;
+    if (&tabella == &CampiZonaATemperaturaCostante)
+        return D::ZonaTemperaturaCostante;
+    if (&tabella == &CampiZonaNonRiscaldata)
+        return D::ZonaNonRiscaldata;
+    if (&tabella == &CampiStrutturaEdilizia)
+        return D::StrutturaDisperdente;
+    if (&tabella == &CampiPonteTermico)
+        return D::PonteDisperdente;
+    if (&tabella == &CampiSerramento)
+        return D::Serramento;
+    if (&tabella == &CampiPannelloSerramento)
+        return D::PannelloSerramento;
     for (const RunDatiProgetto &run : RunFileDatiProgetto) {
         if (run.campi == &tabella)
             return D::DatiProgetto;
@@ -88,11 +347,22 @@ std::optional<DoveCampo> DoveDiTabella(const TabellaCampi &tabella)
 
 bool ValoreAmmesso(const Intervallo &i, double valore, bool singolo)
 {
-    if (valore == 0)
+    if (valore == 0 || (i.segnale != 0 && valore == i.segnale))
         return true;
     if (singolo)
         return valore >= double(float(i.minimo)) && valore <= double(float(i.massimo));
     return valore >= i.minimo && valore <= i.massimo;
+}
+
+bool DataAmmessa(const QDate &data)
+{
+    return data.isNull() || (data.isValid() && data >= QDate(PrimoAnnoData, 1, 1) && data <= QDate(UltimoAnnoData, 12, 31));
+}
+
+bool CampoDataInTesto(DoveCampo dove, std::string_view elemento)
+{
+    // The permit request's date and the certificate's expiry.
+    return dove == D::DatiProgetto && (elemento == "DataRichiestaTitolo" || elemento == "datiApe_scadenza_validita");
 }
 
 QStringList ValoriFuoriIntervalloProgetto()

@@ -5,6 +5,7 @@
 
 #include "model/legami.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,9 @@ struct TabellaCampi;
 struct Intervallo {
     double minimo;
     double massimo;
+    // A value outside the range that the field holds as a mark of its own (0 for none): the thermal
+    // zone's capacity -1000, "computed"; its regulation efficiency -1, "not given".
+    double segnale = 0;
 };
 
 // The ranges by quantity; the boxes' rows and the table below take them from here.
@@ -41,6 +45,12 @@ inline constexpr Intervallo PotereCalorifico{-0.0001, 100000};  // MJ/m³ (kg)
 inline constexpr Intervallo TemperaturaGeneratore{-5, 200};     // °C
 } // namespace limiti
 
+// Whether a date read from a file is one the date picker can show (PrimoAnnoData..UltimoAnnoData,
+// platform/valori.h): a null date (never set) is.
+bool DataAmmessa(const QDate &data);
+// Whether the field of the record `dove` is a date a picker stores as text ("dd/MM/yyyy").
+bool CampoDataInTesto(DoveCampo dove, std::string_view elemento);
+
 // The range of the field `elemento` (its full element name) of the record a binding edits; nullopt for
 // a field the table does not bound.
 std::optional<Intervallo> IntervalloCampo(DoveCampo dove, std::string_view elemento);
@@ -53,6 +63,7 @@ std::optional<DoveCampo> DoveDiTabella(const TabellaCampi &tabella);
 // a 0 where it matters).
 // A field held as a float is compared as the box stores it, in float: the box's -0.001 is the float
 // nearest it.
+// The field's own mark (`segnale`) is admitted too.
 bool ValoreAmmesso(const Intervallo &i, double valore, bool singolo = false);
 
 // The open project's numeric inputs that are not finite or lie outside their range, one line each

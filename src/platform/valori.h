@@ -123,5 +123,10 @@ QString FormatoData(const QDateTime &valore, QStringView modello, const QLocale 
 // A date typed or stored in the locale's way: the day, month and year in the order of the locale's
 // short date, separated by any non-digits, a two-digit year taken as 1930..2029; also yyyy-MM-dd.
 std::optional<QDate> DataDaTesto(QStringView testo, const QLocale &locale);
+
+// The dates a date picker takes: from 1 January 1753 (the day before stands for "no date") to the last
+// day a date box can show. The project reader holds the dates of a file to them.
+inline constexpr int PrimoAnnoData = 1753;
+inline constexpr int UltimoAnnoData = 9999;
 // A time of day: h[:mm[:ss]] in 24 hours, any non-digit separating the parts.
 std::optional<QTime> OraDaTesto(QStringView testo);

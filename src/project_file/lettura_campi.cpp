@@ -408,6 +408,28 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
     return false;
 }
 
+namespace {
+
+QString DoveRecord(const ContestoLettura &ctx)
+{
+    return ctx.record.isEmpty() ? QStringLiteral("dei dati del progetto") : QStringLiteral("di ") + ctx.record;
+}
+
+void RifiutaDataFuoriIntervallo(ContestoLettura &ctx, const QString &nome, const QString &testo)
+{
+    ctx.rapporto.Rifiuta(QStringLiteral("il campo «%1» %2 vale «%3», una data fuori dall'intervallo dal 01/01/%4 al "
+                                        "31/12/%5 che la sua casella accetta")
+                             .arg(nome, DoveRecord(ctx), Breve(testo))
+                             .arg(PrimoAnnoData)
+                             .arg(UltimoAnnoData));
+}
+
+OsservatoreCampiLetti osservatore = nullptr;
+
+} // namespace
+
+void ImpostaOsservatoreCampiLetti(OsservatoreCampiLetti o) { osservatore = o; }
+
 void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, ContestoLettura &ctx,
                 const OpzioniCampi &opzioni)
 {
@@ -418,6 +440,8 @@ void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, C
             continue;
         if (opzioni.saltati && opzioni.saltati->contains(f.nomeQ))
             continue;
+        if (osservatore)
+            osservatore(tabella, f.nome, f.campo->forma);
         // A name with a path ("temperature_esterne/Mese01") is a child of a list element.
         pugi::xml_node el;
         const std::size_t barra = f.barra;
@@ -436,18 +460,36 @@ void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, C
             titolare = c->accesso(titolare);
         void *dest = static_cast<char *>(f.campo->accesso(titolare)) + f.campo->passo * f.indice;
         const bool rifila = !(opzioni.comeSta && opzioni.comeSta->contains(f.nomeQ));
-        if (!LeggiValore(f.campo->forma, f.campo->lunghezza, el, dest, rifila, f.nomeQ, ctx) || !dove)
+        if (!LeggiValore(f.campo->forma, f.campo->lunghezza, el, dest, rifila, f.nomeQ, ctx))
             continue;
+        const auto testo = [&el] { return QString::fromUtf8(el.child_value()).trimmed(); };
+        if (f.campo->forma == Forma::Data) {
+            if (!DataAmmessa(static_cast<const QDateTime *>(dest)->date()))
+                RifiutaDataFuoriIntervallo(ctx, f.nomeQ, testo());
+            continue;
+        }
+        if (!dove)
+            continue;
+        if (CampoDataInTesto(*dove, f.nome)) {
+            // The day before the first the picker takes is its own "no date".
+            const QString t = testo();
+            if (const std::optional<QDate> d = DataDaTesto(t, QLocale(QLocale::Italian, QLocale::Italy)))
+                if (!DataAmmessa(*d) && *d != QDate(PrimoAnnoData - 1, 12, 31))
+                    RifiutaDataFuoriIntervallo(ctx, f.nomeQ, t);
+            continue;
+        }
         if (const std::optional<Intervallo> iv = IntervalloCampo(*dove, f.nome))
             if (const double v = ValoreCampoLegato({dest, f.campo->forma}); !ValoreAmmesso(*iv, v, f.campo->forma == Forma::Single))
-                ctx.rapporto.Rifiuta(QStringLiteral("il campo «%1» %2 vale «%3», fuori dall'intervallo da %4 a %5 "
-                                                    "che la sua casella accetta")
-                                         .arg(f.nomeQ,
-                                              ctx.record.isEmpty() ? QStringLiteral("dei dati del progetto")
-                                                                   : QStringLiteral("di ") + ctx.record,
-                                              Breve(QString::fromUtf8(el.child_value()).trimmed()),
-                                              QString::number(iv->minimo), QString::number(iv->massimo)));
+                RifiutaFuoriIntervallo(ctx, f.nomeQ, testo(), *iv);
     }
+}
+
+void RifiutaFuoriIntervallo(ContestoLettura &ctx, const QString &nome, const QString &testo, const Intervallo &intervallo)
+{
+    ctx.rapporto.Rifiuta(QStringLiteral("il campo «%1» %2 vale «%3», fuori dall'intervallo da %4 a %5 che la sua "
+                                        "casella accetta")
+                             .arg(nome, DoveRecord(ctx), Breve(testo), QString::number(intervallo.minimo),
+                                  QString::number(intervallo.massimo)));
 }
 
 ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int massimo, ContestoLettura &ctx,

@@ -99,8 +99,12 @@ void LeggiDatiProgetto(StatoLettura &s)
     if (scartata)
         ctx.Segnala(QStringLiteral("immagineGeneratore: il contenuto non è un'immagine, scartato"));
     if (const pugi::xml_node t = s.radice.Trova("theta_Pint"))
-        if (const auto v = SingoloDaNumero(LeggiNumeroIniziale(TestoNodo(t)).valore))
+        if (const auto v = SingoloDaNumero(LeggiNumeroIniziale(TestoNodo(t)).valore)) {
             s.p.theta_Pint = *v;
+            if (const std::optional<Intervallo> i = IntervalloCampo(DoveCampo::ThetaPint, "theta_Pint");
+                i && !ValoreAmmesso(*i, *v, true))
+                RifiutaFuoriIntervallo(ctx, QStringLiteral("theta_Pint"), TestoNodo(t).trimmed(), *i);
+        }
 
     // Values a file may hold that the program does not keep.
     if (d.categoria.trimmed() == QLatin1String("E.1(1) esc"))

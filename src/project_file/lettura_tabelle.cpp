@@ -31,7 +31,9 @@ void LeggiStrati(StrutturaEdiliziaTipo &t, IndiceFigli &tipo, ContestoLettura &c
             Strato &st = t.Strati[k];
             IndiceFigli figli(e);
             st.materiale.usato = QStringLiteral("S");
+            ctx.record = QStringLiteral("strato %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot);
             LeggiCampi(CampiStrato, &st, figli, ctx);
+            ctx.record.clear();
             // Layers are kept in file order; a layer without its own order key takes its place.
             if (st.posizione == 0)
                 st.posizione = k;
@@ -69,8 +71,10 @@ void LeggiSerramenti(StrutturaEdiliziaTipo &t, IndiceFigli &tipo, ContestoLettur
                 continue;
             }
             IndiceFigli figli(e);
+            ctx.record = QStringLiteral("serramento %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot);
             LeggiCampi(CampiSerramento, &t.Serramenti[k], figli, ctx);
             LeggiCampi(CampiPannelloSerramento, &t.Pannelli[k], figli, ctx);
+            ctx.record.clear();
             SegnalaNonLetti(figli, ctx, [&] {
                 return QStringLiteral("serramento %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot);
             });

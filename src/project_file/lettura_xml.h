@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/campi.h"
+#include "model/limiti_campi.h"
 #include "project_file/lettura_rapporto.h"
 
 #include <pugixml.hpp>
@@ -13,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -88,6 +90,14 @@ struct OpzioniCampi {
 // in part, is reported.
 void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, ContestoLettura &ctx,
                 const OpzioniCampi &opzioni = {});
+
+// Refuses the file for a number outside its field's range, naming the field, the record read and the
+// text the file holds.
+void RifiutaFuoriIntervallo(ContestoLettura &ctx, const QString &nome, const QString &testo, const Intervallo &intervallo);
+
+// Told of every field of a table the reader walks, read or absent from the file (nullptr: none).
+using OsservatoreCampiLetti = void (*)(const TabellaCampi &tabella, const std::string &nome, Forma forma);
+void ImpostaOsservatoreCampiLetti(OsservatoreCampiLetti o);
 
 // Reads one value of form `forma` from `el` into `destinazione` (int, float, double, QString or
 // QByteArray as the form says). False when nothing was stored.

@@ -24,34 +24,6 @@ void LeggiSpazi(const pugi::xml_node &zona, ZonaTermica &z, std::map<int, int> &
     mappa = std::move(e.mappa);
 }
 
-// The ranges the project window gives a zone's sizes: a value beyond them is named in the report
-// and kept as the file has it, for the user to correct.
-struct IntervalloZona {
-    const char *nome;
-    float ZonaTermica::*membro;
-    double minimo, massimo;
-};
-const IntervalloZona IntervalliZona[] = {
-    {"volume", &ZonaTermica::volume, 0, 10000000},
-    {"volume_lordo", &ZonaTermica::volume_lordo, 0, 10000000},
-    {"superfice_utile", &ZonaTermica::superfice_utile, 0, 10000000},
-    {"superficie", &ZonaTermica::superficie, -1, 10000000},
-};
-
-void ControllaIntervalliZona(const ZonaTermica &z, int numero, ContestoLettura &ctx)
-{
-    for (const IntervalloZona &i : IntervalliZona) {
-        const float v = z.*i.membro;
-        if (!(v >= i.minimo && v <= i.massimo))
-            ctx.Segnala(QStringLiteral("ZonaTermica %1: %2 = %3 fuori dall'intervallo da %4 a %5, da correggere")
-                            .arg(numero)
-                            .arg(QLatin1String(i.nome))
-                            .arg(double(v))
-                            .arg(i.minimo)
-                            .arg(i.massimo));
-    }
-}
-
 } // namespace
 
 void LeggiZoneTermiche(StatoLettura &s)
@@ -73,16 +45,18 @@ void LeggiZoneTermiche(StatoLettura &s)
         IndiceFigli figli(nodo);
         figli.Trova("Numero");
         z.usato = QStringLiteral("S");
+        // Named by the file's own number, as the other records.
+        ctx.record = QStringLiteral("ZonaTermica %1").arg(QString::fromUtf8(nodo.child("Numero").child_value()).trimmed());
         LeggiCampi(CampiZonaTermica, &z, figli, ctx);
         LeggiCampi(CampiSelezioniZonaTermica, &s.p.SelezioniZoneTermiche[slot], figli, ctx);
         LeggiCampi(CampiZonaTermicaCoda, &z, figli, ctx);
+        ctx.record.clear();
         // A zone without an emission type is read as type 1; a regulation efficiency of 0 marks it
         // as not given.
         if (z.tipo_erogazione == 0)
             z.tipo_erogazione = 1;
         if (z.etac == 0)
             z.etac = -1;
-        ControllaIntervalliZona(z, slot, ctx);
         figli.Trova("spazi");
         LeggiSpazi(nodo, z, s.mappe.spazi[slot], ctx);
         // A plain copy: clang 14 cannot capture a structured binding.

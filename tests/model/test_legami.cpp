@@ -80,22 +80,22 @@ TEST_F(Legami, CommitCasesOverTestBindings)
     // An integer field the ranges' table leaves to its row (categoria2), so that the row's range is the one
     // checked.
     const Caso casi[] = {
-        {"empty, minimum below 0", Numero("potenza_utile", C::Semplice, -10, 100), "", 0, "", 0},
-        {"empty, minimum at 0", Numero("potenza_utile", C::Semplice, 0, 100), "", 0, "Potenza utile troppo bassa", 0},
-        {"empty, minimum above 0, plain", Numero("potenza_utile", C::Semplice, 5, 100), "", 5,
+        {"empty, minimum below 0", Numero("etatu", C::Semplice, -10, 100), "", 0, "", 0},
+        {"empty, minimum at 0", Numero("etatu", C::Semplice, 0, 100), "", 0, "Potenza utile troppo bassa", 0},
+        {"empty, minimum above 0, plain", Numero("etatu", C::Semplice, 5, 100), "", 5,
          "Potenza utile troppo bassa", 0},
-        {"empty, minimum above 0, signalling", Numero("potenza_utile", C::ConSegnale, 5, 100), "", 5,
+        {"empty, minimum above 0, signalling", Numero("etatu", C::ConSegnale, 5, 100), "", 5,
          "Potenza utile troppo bassa", 2},
-        {"plain at the minimum", Numero("potenza_utile", C::Semplice, 10, 100), "10", 10,
+        {"plain at the minimum", Numero("etatu", C::Semplice, 10, 100), "10", 10,
          "Potenza utile troppo bassa", 0},
-        {"plain at the maximum", Numero("potenza_utile", C::Semplice, 10, 100), "100", 100, "", 0},
-        {"plain above the maximum", Numero("potenza_utile", C::Semplice, 10, 100), "100,5", 100,
+        {"plain at the maximum", Numero("etatu", C::Semplice, 10, 100), "100", 100, "", 0},
+        {"plain above the maximum", Numero("etatu", C::Semplice, 10, 100), "100,5", 100,
          "Potenza utile troppo elevata", 0},
-        {"signalling at the minimum", Numero("potenza_utile", C::ConSegnale, 10, 100), "10", 10, "", 0},
-        {"signalling at the maximum", Numero("potenza_utile", C::ConSegnale, 10, 100), "100", 100, "", 0},
-        {"signalling below the minimum", Numero("potenza_utile", C::ConSegnale, 10, 100), "9,5", 10,
+        {"signalling at the minimum", Numero("etatu", C::ConSegnale, 10, 100), "10", 10, "", 0},
+        {"signalling at the maximum", Numero("etatu", C::ConSegnale, 10, 100), "100", 100, "", 0},
+        {"signalling below the minimum", Numero("etatu", C::ConSegnale, 10, 100), "9,5", 10,
          "Potenza utile troppo bassa", 2},
-        {"percent sign", Numero("potenza_utile", C::Semplice, 0, 100), "12,5%", 12.5, "", 0},
+        {"percent sign", Numero("etatu", C::Semplice, 0, 100), "12,5%", 12.5, "", 0},
         {"floor first", Intero("categoria2", A::PrimaDelControllo, -1, 3000), "2,9", 2, "", 0},
         {"round after, half to even down", Intero("categoria2", A::DopoPari, -1, 3000), "150,5", 150, "", 0},
         {"round after, half to even up", Intero("categoria2", A::DopoPari, -1, 3000), "151,5", 152, "", 0},
@@ -109,7 +109,7 @@ TEST_F(Legami, CommitCasesOverTestBindings)
         registro.beep = 0;
         ConfermaCasella(c.legame, QString::fromUtf8(c.testo));
         const double stored = c.legame.tipo == TipoLegame::Intero ? DatiProgetto.categoria2
-                                                                   : DatiProgetto.potenza_utile;
+                                                                   : DatiProgetto.etatu;
         EXPECT_FLOAT_EQ(stored, c.atteso);
         EXPECT_EQ(Pannello(), QString::fromUtf8(c.messaggio));
         EXPECT_EQ(registro.beep, c.beep);
@@ -118,36 +118,36 @@ TEST_F(Legami, CommitCasesOverTestBindings)
 
 TEST_F(Legami, TheBoxIsRewrittenInItsPatternUnderBothLocales)
 {
-    const Legame l = Numero("potenza_utile", ControlloLegame::Semplice, -1, 1000, "#####0.00");
+    const Legame l = Numero("etatu", ControlloLegame::Semplice, -1, 1000, "#####0.00");
     {
         LocaleProva it("it_IT.UTF-8");
         SeparatoreDecimale = QStringLiteral(",");
         SeparatoreMigliaia = QStringLiteral(".");
         EXPECT_EQ(ConfermaCasella(l, QStringLiteral("12,345")), QStringLiteral("12,35"));
-        EXPECT_FLOAT_EQ(DatiProgetto.potenza_utile, 12.345f);
+        EXPECT_FLOAT_EQ(DatiProgetto.etatu, 12.345f);
     }
     {
         LocaleProva c("C");
         SeparatoreDecimale = QStringLiteral(".");
         SeparatoreMigliaia = QStringLiteral(",");
         EXPECT_EQ(ConfermaCasella(l, QStringLiteral("7.5")), QStringLiteral("7.50"));
-        EXPECT_FLOAT_EQ(DatiProgetto.potenza_utile, 7.5f);
+        EXPECT_FLOAT_EQ(DatiProgetto.etatu, 7.5f);
         EXPECT_EQ(TestoCasella(l), QStringLiteral("7.50"));
     }
 }
 
 TEST_F(Legami, ARefusedTextKeepsTheFieldAndShowsItAgain)
 {
-    DatiProgetto.potenza_utile = 24.5f;
-    const Legame l = Numero("potenza_utile", ControlloLegame::Semplice, 0, 100);
+    DatiProgetto.etatu = 24.5f;
+    const Legame l = Numero("etatu", ControlloLegame::Semplice, 0, 100);
     const EsitoConferma e = ConfermaCasellaEsito(l, QStringLiteral("24,5kW"));
     EXPECT_FALSE(e.memorizzato);
-    EXPECT_FLOAT_EQ(DatiProgetto.potenza_utile, 24.5f);
+    EXPECT_FLOAT_EQ(DatiProgetto.etatu, 24.5f);
     EXPECT_EQ(e.testo, QStringLiteral("24,50"));
     EXPECT_TRUE(Pannello().contains(QStringLiteral("24,5kW")));
     // More than ten digits is refused too, not cut.
     ConfermaCasella(l, QStringLiteral("12345678901"));
-    EXPECT_FLOAT_EQ(DatiProgetto.potenza_utile, 24.5f);
+    EXPECT_FLOAT_EQ(DatiProgetto.etatu, 24.5f);
 }
 
 TEST_F(Legami, TextsAreStoredTrimmedWhileTheBoxKeepsItsBlanks)
@@ -167,23 +167,23 @@ bool guardiaFalsa() { return false; }
 
 TEST_F(Legami, AFalseGuardLeavesBoxAndField)
 {
-    DatiProgetto.potenza_utile = 3;
-    Legame l = Numero("potenza_utile", ControlloLegame::Semplice, 0, 100);
+    DatiProgetto.etatu = 3;
+    Legame l = Numero("etatu", ControlloLegame::Semplice, 0, 100);
     l.guardia = &guardiaFalsa;
     const EsitoConferma e = ConfermaCasellaEsito(l, QStringLiteral("200"));
     EXPECT_EQ(e.testo, QStringLiteral("200"));
     EXPECT_FALSE(e.memorizzato);
-    EXPECT_FLOAT_EQ(DatiProgetto.potenza_utile, 3);
+    EXPECT_FLOAT_EQ(DatiProgetto.etatu, 3);
     EXPECT_EQ(Pannello(), QString());
 }
 
-double cinquePerCento() { return DatiProgetto.potenza_utile * 0.05; }
+double cinquePerCento() { return DatiProgetto.etatu * 0.05; }
 int seguiti = 0;
 void contaSeguito() { ++seguiti; }
 
 TEST_F(Legami, AMaximumReadFromTheDataAndAFollowUp)
 {
-    DatiProgetto.potenza_utile = 24;
+    DatiProgetto.etatu = 24;
     Legame l = Numero("potenza_ausiliari", ControlloLegame::Semplice, 0, 0);
     l.massimoDaDati = &cinquePerCento;
     l.seguito = {&contaSeguito, RidisegnaStruttureDisperdenti};
@@ -267,11 +267,11 @@ TEST_F(Legami, ArrayElementsResolveByTheirElementName)
 
 TEST_F(Legami, CommitAllIsQuietStillClampsAndClearsItsFlag)
 {
-    const Legame a = Numero("potenza_utile", ControlloLegame::Semplice, 0, 100);
+    const Legame a = Numero("etatu", ControlloLegame::Semplice, 0, 100);
     const Legame b = Numero("potenza_ausiliari", ControlloLegame::ConSegnale, 0, 10);
     const std::pair<const Legame *, QString> caselle[] = {{&a, QStringLiteral("500")}, {&b, QStringLiteral("-3")}};
     const std::vector<QString> testi = ConfermaCampi(caselle);
-    EXPECT_FLOAT_EQ(DatiProgetto.potenza_utile, 100);
+    EXPECT_FLOAT_EQ(DatiProgetto.etatu, 100);
     EXPECT_FLOAT_EQ(DatiProgetto.potenza_ausiliari, 0);
     ASSERT_EQ(testi.size(), 2u);
     EXPECT_EQ(testi[0], QStringLiteral("100,00"));
@@ -286,10 +286,10 @@ TEST_F(Legami, CommitAllIsQuietStillClampsAndClearsItsFlag)
 
 TEST_F(Legami, AValueWithMoreDecimalsThanItsPatternIsShownRoundedButStoredWhole)
 {
-    DatiProgetto.potenza_utile = 1.5f;
-    const Legame l = Numero("potenza_utile", ControlloLegame::Semplice, -1, 100, "#########0");
+    DatiProgetto.etatu = 1.5f;
+    const Legame l = Numero("etatu", ControlloLegame::Semplice, -1, 100, "#########0");
     EXPECT_EQ(TestoCasella(l), QStringLiteral("2"));
-    EXPECT_FLOAT_EQ(DatiProgetto.potenza_utile, 1.5f);
+    EXPECT_FLOAT_EQ(DatiProgetto.etatu, 1.5f);
 }
 
 const char *const codiciGeneratore[] = {"C", "P", "A", "T", "B", "L"};

@@ -388,8 +388,8 @@ TEST_F(LibreriaTipi, IncollaMaterialeAttraversoLaSchedaDelloStrato)
     densita.elemento = "densità";
     densita.dove = DoveCampo::Strato;
     densita.controllo = ControlloLegame::Semplice;
-    densita.minimo = -0.001;
-    densita.massimo = 1000;
+    densita.minimo = -0.0001;
+    densita.massimo = 20000;   // the layer card's range, which the ranges' table holds
     densita.etichetta = "Densità";
     densita.genere = 1;
     densita.modello = "######0.0";
@@ -399,14 +399,14 @@ TEST_F(LibreriaTipi, IncollaMaterialeAttraversoLaSchedaDelloStrato)
     permeabilita.modello = "##0.000";
     const Legame scheda[] = {densita, permeabilita};
     MaterialeArchivio m;
-    m.densita = 1500;
+    m.densita = 25000;
     m.permeabilita1 = 0.0004f;
     m.conducibilita = 0.9f;
     registro.risposte = {Risposta::Si};
     EXPECT_TRUE(IncollaMaterialeStrato(2, 3, m, scheda));
     ImpostaSlotCorrentiLegami({});
     const ::Strato &s = StruttureEdilizieTipo[2].Strati[3];
-    EXPECT_EQ(s.materiale.densita, 1000);            // held to the box's range, with its message
+    EXPECT_EQ(s.materiale.densita, 20000);           // held to the box's range, with its message
     EXPECT_TRUE(registro.scritture[0].contains(QStringLiteral("Densità troppo elevata")));
     EXPECT_EQ(s.materiale.permeabilita1, 0.0004f);   // stored as a value, not as "0.000" read back
     EXPECT_EQ(s.materiale.conducibilita, 0.9f);

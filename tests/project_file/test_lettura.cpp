@@ -4,6 +4,7 @@
 #include "project_file/lettura_sezioni.h"
 
 #include "common/registro_messaggi.h"
+#include "project_file/lettura_prova.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -42,18 +43,6 @@ struct Lettura {
     RisultatoLettura r;
     explicit Lettura(const QByteArray &doc) { r = LeggiDocumentoProgetto(doc, *p); }
 };
-
-// Writes `contenuto` to a file and reads it as the shell does.
-RisultatoLettura LeggiDaFile(const QByteArray &contenuto)
-{
-    QTemporaryDir dir;
-    const QString nome = dir.filePath("progetto.osv");
-    QFile f(nome);
-    f.open(QIODevice::WriteOnly);
-    f.write(contenuto);
-    f.close();
-    return LeggiFileProgetto(nome);
-}
 
 QByteArray TipoStruttura(const QByteArray &trasmittanza)
 {
@@ -324,7 +313,7 @@ TEST(LetturaProgetto, CampiDellaZonaTermica)
         "<tipo_parete>3 tipi</tipo_parete><tipo_terminale>40000</tipo_terminale><Note>  nota  </Note>"
         "<raffrescamento_EER2>3.1</raffrescamento_EER2><raffrescamento_EER5>9</raffrescamento_EER5>"
         "<ventilazione_meccanica_ns>.25</ventilazione_meccanica_ns><sconosciuto>1</sconosciuto>"
-        "<volume>1E+39</volume><superficie>-1E+999</superficie><volume_lordo>123456789012345678901234567890</volume_lordo>"
+        "<volume>1E+39</volume><superficie>-1E+999</superficie><volume_lordo>9876543.21098765432109876543210</volume_lordo>"
         "<RegolazioneSistema>2</RegolazioneSistema>"
         "<spazi><spazio><Numero>200</Numero><descrizione> Bagno </descrizione></spazio>"
         "<spazio><Numero>201</Numero></spazio></spazi>"
@@ -347,7 +336,7 @@ TEST(LetturaProgetto, CampiDellaZonaTermica)
     // Numbers too large for their fields are refused, never stored as infinities.
     EXPECT_EQ(z.volume, 0.f);
     EXPECT_EQ(z.superficie, 0.f);
-    EXPECT_FLOAT_EQ(z.volume_lordo, 1.2345679e29f);
+    EXPECT_FLOAT_EQ(z.volume_lordo, 9876543.21f);   // many digits, inside the box's range
     // The only space, numbered 200, closes up to slot 1.
     EXPECT_EQ(z.spazi[1].usato, "S");
     EXPECT_EQ(z.spazi[1].descrizione, "Bagno");
@@ -476,11 +465,7 @@ TEST(LetturaLimiti, AValueOutsideItsBoxsRangeRefusesTheFileNamingFieldRecordAndV
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.corpo.toStdString());
-        const RisultatoLettura r = LeggiDaFile(Documento(c.corpo));
-        EXPECT_FALSE(r.Letto());
-        EXPECT_EQ(r.codice, 10);
-        for (const char *parte : {c.campo, c.record, c.valore})
-            EXPECT_TRUE(r.messaggio.contains(QString::fromUtf8(parte))) << parte << " in " << r.messaggio.toStdString();
+        AttesoRifiuto(LeggiDaFile(Documento(c.corpo)), {c.campo, c.record, c.valore});
         EXPECT_EQ(DatiProgetto.edificio, "progetto aperto");
         EXPECT_EQ(StruttureEdilizieTipo[2].trasmittanza, 1.4f);
         EXPECT_EQ(theta_Pint, 7.2f);

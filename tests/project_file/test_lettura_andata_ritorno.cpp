@@ -63,10 +63,14 @@ public:
             }
             // A field its box bounds gets a value inside the range, as the box would let it be typed.
             if (const std::optional<Intervallo> iv = dove ? IntervalloCampo(*dove, nome.toStdString()) : std::nullopt) {
-                // With few digits, which the file's seven keep.
-                const double passo = iv->massimo - iv->minimo >= 98 ? 1 : 0.01;
+                // With few digits, which the file's seven keep (a range of 1e8 in hundreds); a 16-bit
+                // integer within what it holds (the box clamps to it too).
+                const double massimo = c.forma == Forma::Integer ? std::min(iv->massimo, 32767.0) : iv->massimo;
+                const double ampiezza = massimo - iv->minimo;
+                const double passo =
+                    ampiezza >= 98 ? std::pow(10.0, std::max(0.0, std::floor(std::log10(ampiezza)) - 6)) : 0.01;
                 const double v =
-                    std::round((iv->minimo + (iv->massimo - iv->minimo) * double(n_ % 97 + 1) / 98.0) / passo) * passo;
+                    std::round((iv->minimo + ampiezza * double(n_ % 97 + 1) / 98.0) / passo) * passo;
                 if (c.forma == Forma::Single)
                     c.rif<float>(r, i) = float(v);
                 else if (c.forma == Forma::Double)

@@ -99,7 +99,7 @@ TEST_F(LetturaAttestato, ValoriSalvatiTornanoComeSalvati)
     a.zona_termica_attestato = 2;
     DatiPompaCalore &pc = DatiProgetto.miglioramenti.dati11300.pompa_calore;
     pc.CaricoMinimoDiModulazione = pc.FattoreCc = pc.FattoreCd = 0;
-    DatiProgetto.trasporto.portata = 40000;   // a long
+    DatiProgetto.trasporto.portata = 20000;   // a long, at the top of its box's range
     DatiProgetto.trasporto.tipo_ascensore = 2;
 
     QString errore;
@@ -122,7 +122,7 @@ TEST_F(LetturaAttestato, ValoriSalvatiTornanoComeSalvati)
     EXPECT_EQ(pb.CaricoMinimoDiModulazione, 0.0f);
     EXPECT_EQ(pb.FattoreCc, 0.0f);
     EXPECT_EQ(pb.FattoreCd, 0.0f);
-    EXPECT_EQ(l.p->DatiProgetto.trasporto.portata, 40000);
+    EXPECT_EQ(l.p->DatiProgetto.trasporto.portata, 20000);
     EXPECT_EQ(l.p->DatiProgetto.trasporto.tipo_ascensore, 2);
     EXPECT_TRUE(l.r.rapporto.Vuoto()) << l.r.rapporto.Testo().toStdString();
 }

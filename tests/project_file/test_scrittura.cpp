@@ -491,7 +491,6 @@ TEST_F(Scrittura, AFileReadInPartAsksBeforeTheFirstSaveOverIt)
         "<ZonaTermica><Numero>1</Numero><volume>300</volume><superfice_utile>100</superfice_utile></ZonaTermica>"
         "<ZonaTermica><Numero>200</Numero><volume>250</volume><superfice_utile>80</superfice_utile></ZonaTermica>"
         "<ZonaTermica><Numero>3</Numero><volume>200</volume><superfice_utile>abc</superfice_utile></ZonaTermica>"
-        "<ZonaTermica><Numero>4</Numero><volume>240</volume><superfice_utile>-80.5</superfice_utile></ZonaTermica>"
         "</ZoneTermiche></ProgettoDeruvod>";
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -502,7 +501,6 @@ TEST_F(Scrittura, AFileReadInPartAsksBeforeTheFirstSaveOverIt)
     const QString note = r.rapporto.Testo();
     EXPECT_TRUE(r.rapporto.Contiene("Zone termiche", "numero 200 scartato")) << note.toStdString();
     EXPECT_TRUE(r.rapporto.Contiene("Zone termiche", "superfice_utile: «abc» non è un numero")) << note.toStdString();
-    EXPECT_TRUE(r.rapporto.Contiene("Zone termiche", "superfice_utile = -80.5 fuori dall'intervallo")) << note.toStdString();
     EXPECT_EQ(FileLettoInParte, QFileInfo(percorso).absoluteFilePath());
 
     registro.risposte = {Risposta::No};

@@ -1,6 +1,7 @@
 #include "platform/ui/selettore_data.h"
 
 #include "platform/data_odierna.h"
+#include "platform/valori.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
@@ -12,7 +13,7 @@
 namespace {
 
 // The day before the first date a user may choose stands for "no date", shown as one blank.
-const QDate NessunaData(1752, 12, 31);
+const QDate NessunaData(PrimoAnnoData - 1, 12, 31);
 
 } // namespace
 
@@ -23,6 +24,7 @@ DTPicker::DTPicker(QWidget *parent) : QDateEdit(parent)
     setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setMinimumDate(NessunaData);
+    setMaximumDate(QDate(UltimoAnnoData, 12, 31));
     setSpecialValueText(QStringLiteral(" "));
     setDate(OggiPiattaforma());
     connect(this, &QDateEdit::dateChanged, this, [this] {
