@@ -94,7 +94,6 @@ void AzzeraCoefficientiZone()
     // The transmission coefficients kept by the run's passes stay.
     if (InvolucroDeiPassi::Tenuto())
         return;
-    InvolucroRifatto();
     H_D = {};
     H_g = {};
     H_a = {};

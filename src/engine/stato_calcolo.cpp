@@ -5,7 +5,6 @@
 #include "model/stato_progetto.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -48,22 +47,12 @@ bool RisultatiAzzeratiInQuestaRaccolta()
 
 StatoCalcolo &Stato() { return stato; }
 
-namespace {
-// One store for the process, so one count, whichever thread writes it.
-std::atomic<unsigned long long> epocaInvolucro{1};
-} // namespace
-
-unsigned long long EpocaInvolucro() { return epocaInvolucro.load(std::memory_order_relaxed); }
-
-void InvolucroRifatto() { epocaInvolucro.fetch_add(1, std::memory_order_relaxed); }
-
 // Ledger: stato_calcolo.md row 5.
 void RipristinaStatoIniziale()
 {
     static const StatoCalcolo iniziale{};
     stato = iniziale;
     raccoltaAzzerata = 0;
-    InvolucroRifatto();
 }
 
 BilancioServizioMese &BilancioMese(ServizioBilancio servizio, int mese)
@@ -162,7 +151,6 @@ QuotaGeneratoreBilancio Macchina(TipoGeneratoreBilancio tipo, int generatore, in
 void AzzeraRisultati()
 {
     StatoCalcolo &s = Stato();
-    InvolucroRifatto();
     const bool giaAzzerati = RisultatiAzzeratiInQuestaRaccolta();
     // The coefficient of each zone and structure is a table of 800 KB: after a first run of the
     // calculation cleared it, each run writes only the cell of each structure in use under its zone.

@@ -364,10 +364,6 @@ struct StatoCalcolo {
 
 // The one result store; its address never changes.
 StatoCalcolo &Stato();
-// Counts every making of the envelope terms a run's passes keep (InvolucroDeiPassi) and every clear
-// of the store: a set of passes keeps its terms only while the count is the one it left.
-unsigned long long EpocaInvolucro();
-void InvolucroRifatto();
 // The store put back as the program starts with it: nothing of an earlier calculation left.
 void RipristinaStatoIniziale();
 
