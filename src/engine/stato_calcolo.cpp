@@ -1,5 +1,6 @@
 #include "engine/stato_calcolo.h"
 
+#include "engine/memoria_valori.h"
 #include "engine/slot_in_uso.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace {
 // Initialised by the compiler, not by code at start-up: the 2 MB store is part of the program's data
@@ -47,9 +49,30 @@ bool RisultatiAzzeratiInQuestaRaccolta()
 
 StatoCalcolo &Stato() { return stato; }
 
+namespace {
+struct MemoriaRegistrata {
+    void *memoria;
+    void (*svuota)(void *);
+};
+std::vector<MemoriaRegistrata> &MemorieRegistrate()
+{
+    static std::vector<MemoriaRegistrata> memorie;
+    return memorie;
+}
+} // namespace
+
+void RegistraMemoriaValori(void *memoria, void (*svuota)(void *)) { MemorieRegistrate().push_back({memoria, svuota}); }
+
+void SvuotaMemorieValori()
+{
+    for (const MemoriaRegistrata &m : MemorieRegistrate())
+        m.svuota(m.memoria);
+}
+
 // Ledger: stato_calcolo.md row 5.
 void RipristinaStatoIniziale()
 {
+    SvuotaMemorieValori();
     static const StatoCalcolo iniziale{};
     stato = iniziale;
     raccoltaAzzerata = 0;
