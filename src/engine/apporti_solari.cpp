@@ -218,7 +218,6 @@ void CalcolaRadiazioneVersoCielo()
     TracciaPasso("CalcolaRadiazioneVersoCielo");
     if (InvolucroDeiPassi::Tenuto())
         return;
-    InvolucroRifatto();
     AzzeraPerStruttura(Phi_r_struttura);
     Phi_r_zona = {};
     Phi_r_znr = {};
@@ -293,7 +292,6 @@ void CalcolaApportiSolari(bool giorniZone)
         termini();
         return;
     }
-    InvolucroRifatto();
     ApportiFabbisogno &f = Stato().fabbisogno;
     AzzeraPerStruttura(f.Q_sol_struttura);
     f.Q_sol_znr = {};

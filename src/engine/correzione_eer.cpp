@@ -1,5 +1,6 @@
 #include "engine/correzione_eer.h"
 
+#include "engine/memoria_valori.h"
 #include "model/calcoli.h"
 
 #include <array>
@@ -198,13 +199,13 @@ float CoefficienteCorrezioneEERCalcolato(int tipo, float theta_o, float theta_m,
 float CoefficienteCorrezioneEER(int tipo, float theta_o, float theta_m, float F)
 {
     // The passes of a building run ask each zone and month the same again: each set of inputs' factor
-    // is kept, by their bits, in a small table of this thread (the tables are constants).
+    // is kept, by their bits, in a small table (the tables are constants).
     struct Voce {
         std::array<std::uint32_t, 4> chiave{};
         float valore = 0;
         bool piena = false;
     };
-    thread_local std::array<Voce, 512> voci{};
+    static MemoriaValori<Voce, 512> voci;
     const std::array<std::uint32_t, 4> chiave{std::uint32_t(tipo), std::bit_cast<std::uint32_t>(theta_o),
                                               std::bit_cast<std::uint32_t>(theta_m), std::bit_cast<std::uint32_t>(F)};
     std::uint64_t h = 0;

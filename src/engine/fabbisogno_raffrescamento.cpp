@@ -6,6 +6,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/freddo_pdc_sviluppatore.h"
+#include "engine/memoria_valori.h"
 #include "engine/passi_calcolo.h"
 #include "engine/stagione_apporti.h"
 #include "engine/slot_in_uso.h"
@@ -82,7 +83,7 @@ bool FattoreUtilizzoCalcolato(float g, float a, float &eta)
     return true;
 }
 
-// The same, each pair's answer kept by the two values' bits in a small table of this thread: the
+// The same, each pair's answer kept by the two values' bits in a small table: the
 // passes of a building run and its zones ask the same pairs again and again.
 bool FattoreUtilizzo(float g, float a, float &eta)
 {
@@ -91,7 +92,7 @@ bool FattoreUtilizzo(float g, float a, float &eta)
         float eta = 0;
         bool piena = false, calcolato = false;
     };
-    thread_local std::array<Voce, 1024> voci{};
+    static MemoriaValori<Voce, 1024> voci;
     const std::uint64_t chiave = std::uint64_t(std::bit_cast<std::uint32_t>(g)) << 32 | std::bit_cast<std::uint32_t>(a);
     Voce &v = voci[std::size_t((chiave * 0x9E3779B97F4A7C15ull) >> 54)];
     if (!v.piena || v.chiave != chiave) {

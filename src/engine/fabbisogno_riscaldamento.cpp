@@ -8,6 +8,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/bilancio_riscaldamento_zona.h"
 #include "engine/calcolo.h"
+#include "engine/memoria_valori.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stagione_zona.h"
 #include "engine/stato_calcolo.h"
@@ -94,7 +95,6 @@ void AzzeraCoefficientiZone()
     // The transmission coefficients kept by the run's passes stay.
     if (InvolucroDeiPassi::Tenuto())
         return;
-    InvolucroRifatto();
     H_D = {};
     H_g = {};
     H_a = {};
@@ -409,13 +409,13 @@ float FattoreUtilizzazioneCalcolato(float gamma, float a)
 float FattoreUtilizzazioneApporti(float gamma, float a)
 {
     // The passes of a building run and its zones ask the same pairs again and again: each pair's
-    // factor is kept, by the two values' bits, in a small table of this thread.
+    // factor is kept, by the two values' bits, in a small table.
     struct Voce {
         std::uint64_t chiave = 0;
         float eta = 0;
         bool piena = false;
     };
-    thread_local std::array<Voce, 1024> voci{};
+    static MemoriaValori<Voce, 1024> voci;
     const std::uint64_t chiave =
         std::uint64_t(std::bit_cast<std::uint32_t>(gamma)) << 32 | std::bit_cast<std::uint32_t>(a);
     Voce &v = voci[std::size_t((chiave * 0x9E3779B97F4A7C15ull) >> 54)];

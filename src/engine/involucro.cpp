@@ -135,24 +135,35 @@ int NumeroZonaNR(int codice)
 } // namespace
 
 namespace {
-thread_local InvolucroDeiPassi *passiInCorso = nullptr;
+// The terms live in the one result store of the process, so one set of passes is in force for the
+// process, whichever thread runs it.
+InvolucroDeiPassi *passiInCorso = nullptr;
 } // namespace
 
-InvolucroDeiPassi::InvolucroDeiPassi() : prima_(passiInCorso) { passiInCorso = this; }
+// A building run started inside another's passes clears and rewrites the store the outer run's terms
+// were read from: the outer run makes them again at its next pass.
+InvolucroDeiPassi::InvolucroDeiPassi() : prima_(passiInCorso)
+{
+    if (prima_)
+        prima_->Dimentica();
+    passiInCorso = this;
+}
 
 InvolucroDeiPassi::~InvolucroDeiPassi() { passiInCorso = prima_; }
 
-bool InvolucroDeiPassi::Tenuto()
+void InvolucroDeiPassi::Dimentica()
 {
-    return passiInCorso && passiInCorso->fatto_ && passiInCorso->epoca_ == EpocaInvolucro();
+    fatto_ = false;
+    areeTenute_ = solareTenuto_ = false;
+    illuminazione_.presente = false;
 }
+
+bool InvolucroDeiPassi::Tenuto() { return passiInCorso && passiInCorso->fatto_; }
 
 void InvolucroDeiPassi::Fatto()
 {
-    if (passiInCorso) {
+    if (passiInCorso)
         passiInCorso->fatto_ = true;
-        passiInCorso->epoca_ = EpocaInvolucro();
-    }
 }
 
 void InvolucroDeiPassi::TieniNoteProprieta(std::vector<QString> note)
@@ -169,7 +180,7 @@ const std::vector<QString> &InvolucroDeiPassi::NoteProprieta()
 
 const PerZona *InvolucroDeiPassi::AreeVetrate()
 {
-    if (!Tenuto() || !passiInCorso->areeTenute_ || passiInCorso->epocaAree_ != EpocaInvolucro())
+    if (!Tenuto() || !passiInCorso->areeTenute_)
         return nullptr;
     return &passiInCorso->aree_;
 }
@@ -180,12 +191,11 @@ void InvolucroDeiPassi::TieniAreeVetrate(const PerZona &aree)
         return;
     passiInCorso->aree_ = aree;
     passiInCorso->areeTenute_ = true;
-    passiInCorso->epocaAree_ = EpocaInvolucro();
 }
 
 const MesiZone *InvolucroDeiPassi::SolareOpaco()
 {
-    if (!Tenuto() || !passiInCorso->solareTenuto_ || passiInCorso->epocaSolare_ != EpocaInvolucro())
+    if (!Tenuto() || !passiInCorso->solareTenuto_)
         return nullptr;
     return &passiInCorso->solare_;
 }
@@ -196,19 +206,11 @@ void InvolucroDeiPassi::TieniSolareOpaco(const MesiZone &solare)
         return;
     passiInCorso->solare_ = solare;
     passiInCorso->solareTenuto_ = true;
-    passiInCorso->epocaSolare_ = EpocaInvolucro();
 }
 
 InvolucroDeiPassi::Illuminazione *InvolucroDeiPassi::IlluminazioneTenuta()
 {
-    if (!Tenuto())
-        return nullptr;
-    // What an earlier making of the terms saw is not offered again.
-    if (passiInCorso->epocaIlluminazione_ != EpocaInvolucro()) {
-        passiInCorso->illuminazione_.presente = false;
-        passiInCorso->epocaIlluminazione_ = EpocaInvolucro();
-    }
-    return &passiInCorso->illuminazione_;
+    return Tenuto() ? &passiInCorso->illuminazione_ : nullptr;
 }
 
 // An inner holder leaves the outer one's index in place.
@@ -250,7 +252,6 @@ void CalcolaZoneNonRiscaldate()
     TracciaPasso("CalcolaZoneNonRiscaldate");
     if (InvolucroDeiPassi::Tenuto())
         return;
-    InvolucroRifatto();
     const IndiceDelPasso passo;
     const IndiceInvolucro &indice = *passo;
     // Every slot starts from zero, so a slot not in use never carries a value of an earlier project.
@@ -367,7 +368,6 @@ void CalcolaCoefficienteH_D()
         ElencoNote.AggiungiUnaVolta(QString::fromUtf8(AvvisoPontiPercentuali));
     if (InvolucroDeiPassi::Tenuto())
         return;
-    InvolucroRifatto();
     const IndiceDelPasso passo;
     const IndiceInvolucro &indice = *passo;
     for (int s : indice.strutture) {
@@ -438,7 +438,6 @@ void CalcolaCoefficienteH_g()
     TracciaPasso("CalcolaCoefficienteH_g");
     if (InvolucroDeiPassi::Tenuto())
         return;
-    InvolucroRifatto();
     const IndiceDelPasso passo;
     const IndiceInvolucro &indice = *passo;
     const int metodo = DatiProgetto.metodo_pt;
@@ -474,7 +473,6 @@ void CalcolaCoefficienteH_a()
     TracciaPasso("CalcolaCoefficienteH_a");
     if (InvolucroDeiPassi::Tenuto())
         return;
-    InvolucroRifatto();
     const IndiceDelPasso passo;
     const IndiceInvolucro &indice = *passo;
     const float temprif = DatiProgetto.DatiClimatici.temprif;

@@ -48,10 +48,10 @@ private:
 // project, which the passes leave as it is (the sky radiation, the structures' solar gains, the
 // structures' dynamic properties and the zones' heat capacity, the unheated zones, the transmission
 // coefficients H_D, H_g, H_a), are made at the first heating pass and
-// kept by the next ones. Any other making of them or clear of the store in between (another run, a
-// reference run, the store put back) makes the next pass make them again. Held on the stack of the
-// run, one for each thread: it never outlives the run, so a project changed between two calculations
-// is always read afresh.
+// kept by the next ones. Held on the stack of the run (CalcolaEdificio, after it clears the store),
+// one in force for the process as the store is one: it never outlives the run, so a project changed
+// between two runs is always read afresh, and a run started inside its passes (which clears the store
+// again) makes the outer run make its terms again.
 class InvolucroDeiPassi {
 public:
     InvolucroDeiPassi();
@@ -87,15 +87,14 @@ public:
     static Illuminazione *IlluminazioneTenuta();
 
 private:
+    void Dimentica();
+
     InvolucroDeiPassi *prima_;
     bool fatto_ = false;
-    unsigned long long epoca_ = 0;
     std::vector<QString> noteProprieta_;
     bool areeTenute_ = false, solareTenuto_ = false;
-    unsigned long long epocaAree_ = 0, epocaSolare_ = 0;
     PerZona aree_{};
     MesiZone solare_{};
-    unsigned long long epocaIlluminazione_ = 0;
     Illuminazione illuminazione_;
 };
 

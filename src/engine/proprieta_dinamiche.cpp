@@ -287,7 +287,6 @@ void CalcolaProprietaDinamiche()
             ElencoNote.Aggiungi(nota);
         return;
     }
-    InvolucroRifatto();
     const int primaNota = ElencoNote.Conteggio();
     Cm = {};
     CapacitaTermicaCalcolata = 0;

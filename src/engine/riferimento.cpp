@@ -819,7 +819,8 @@ ValoriRiferimento ApplicaValoriRiferimento(int usa_valori_2015, int impianti_sta
 }
 
 namespace {
-thread_local RiferimentiDellaCalcolo *riferimentiInCorso = nullptr;
+// One calculation in force for the process, as the project and the store it writes are one.
+RiferimentiDellaCalcolo *riferimentiInCorso = nullptr;
 } // namespace
 
 RiferimentiDellaCalcolo::RiferimentiDellaCalcolo() : prima_(riferimentiInCorso) { riferimentiInCorso = this; }

@@ -17,7 +17,7 @@ void RicalcolaGrandezzeSolariStrutture();
 // the project's unheated zones' factors, its structures' derived quantities as each run starts, and
 // for each table column the reference's envelope with the solar quantities it gives the structures.
 // Each run puts the project back as it found it, so a later run of the same column would make them
-// again to the bit. Held on the calculation's stack, one for each thread: nothing survives it. A run
+// again to the bit. Held on the calculation's stack, one in force for the process: nothing survives it. A run
 // that leaves the project its reference ends the keeping.
 class RiferimentiDellaCalcolo {
 public:

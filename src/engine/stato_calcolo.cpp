@@ -1,14 +1,15 @@
 #include "engine/stato_calcolo.h"
 
+#include "engine/memoria_valori.h"
 #include "engine/slot_in_uso.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace {
 // Initialised by the compiler, not by code at start-up: the 2 MB store is part of the program's data
@@ -49,21 +50,32 @@ bool RisultatiAzzeratiInQuestaRaccolta()
 StatoCalcolo &Stato() { return stato; }
 
 namespace {
-// One store for the process, so one count, whichever thread writes it.
-std::atomic<unsigned long long> epocaInvolucro{1};
+struct MemoriaRegistrata {
+    void *memoria;
+    void (*svuota)(void *);
+};
+std::vector<MemoriaRegistrata> &MemorieRegistrate()
+{
+    static std::vector<MemoriaRegistrata> memorie;
+    return memorie;
+}
 } // namespace
 
-unsigned long long EpocaInvolucro() { return epocaInvolucro.load(std::memory_order_relaxed); }
+void RegistraMemoriaValori(void *memoria, void (*svuota)(void *)) { MemorieRegistrate().push_back({memoria, svuota}); }
 
-void InvolucroRifatto() { epocaInvolucro.fetch_add(1, std::memory_order_relaxed); }
+void SvuotaMemorieValori()
+{
+    for (const MemoriaRegistrata &m : MemorieRegistrate())
+        m.svuota(m.memoria);
+}
 
 // Ledger: stato_calcolo.md row 5.
 void RipristinaStatoIniziale()
 {
+    SvuotaMemorieValori();
     static const StatoCalcolo iniziale{};
     stato = iniziale;
     raccoltaAzzerata = 0;
-    InvolucroRifatto();
 }
 
 BilancioServizioMese &BilancioMese(ServizioBilancio servizio, int mese)
@@ -162,7 +174,6 @@ QuotaGeneratoreBilancio Macchina(TipoGeneratoreBilancio tipo, int generatore, in
 void AzzeraRisultati()
 {
     StatoCalcolo &s = Stato();
-    InvolucroRifatto();
     const bool giaAzzerati = RisultatiAzzeratiInQuestaRaccolta();
     // The coefficient of each zone and structure is a table of 800 KB: after a first run of the
     // calculation cleared it, each run writes only the cell of each structure in use under its zone.

@@ -364,11 +364,8 @@ struct StatoCalcolo {
 
 // The one result store; its address never changes.
 StatoCalcolo &Stato();
-// Counts every making of the envelope terms a run's passes keep (InvolucroDeiPassi) and every clear
-// of the store: a set of passes keeps its terms only while the count is the one it left.
-unsigned long long EpocaInvolucro();
-void InvolucroRifatto();
-// The store put back as the program starts with it: nothing of an earlier calculation left.
+// The store put back as the program starts with it, the tables of answers kept by their inputs
+// (MemoriaValori) emptied: nothing of an earlier calculation left.
 void RipristinaStatoIniziale();
 
 // Start of every building run: clears every result group except the balance by carrier (its steps
