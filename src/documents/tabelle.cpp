@@ -58,6 +58,8 @@ QString TogliMarcatura(const QString &grezzo, std::vector<Marcatura> &span)
         senzaSub.remove(fineSub);
     }
     const bool togliSim = senzaSub.contains(sim);
+    if (!togliSub && !togliSim)
+        return grezzo; // no tag to take out: the text as it is
     QString r;
     int apertoSub = -1, apertoSim = -1;
     for (qsizetype i = 0; i < grezzo.size();) {

@@ -82,6 +82,14 @@ QString CartellaDocumentiUtente()
     return !documenti.isEmpty() && QDir(documenti).exists() ? documenti : QDir::homePath();
 }
 
+// A bar never hidden shows with the window: showing it before the window would polish and lay it
+// out at once, and again when the window shows.
+void MostraBarra(QWidget &barra, bool visibile)
+{
+    if (!visibile || barra.testAttribute(Qt::WA_WState_ExplicitShowHide) || barra.window()->isVisible())
+        barra.setVisible(visibile);
+}
+
 double TwipsPerPixel(const QWidget *w)
 {
     const qreal dpi = w->screen() ? w->screen()->logicalDotsPerInchX() : 96.0;
@@ -346,10 +354,10 @@ bool frmMain::Avvia(const QStringList &argomentiAvvio)
 
     QAction *vistaToolbar = voci_.value(QStringLiteral("mnuViewToolbar"));
     vistaToolbar->setChecked(Impostazioni.ViewToolBar != 0);
-    toolbar_->setVisible(vistaToolbar->isChecked());
+    MostraBarra(*toolbar_, vistaToolbar->isChecked());
     QAction *vistaStato = voci_.value(QStringLiteral("mnuViewStatusBar"));
     vistaStato->setChecked(Impostazioni.ViewStatusBar != 0);
-    statusBar()->setVisible(vistaStato->isChecked());
+    MostraBarra(*statusBar(), vistaStato->isChecked());
 
     InizializzaTabelleOmbreggiamento1();
     InizializzaTabelleOmbreggiamento2();

@@ -34,7 +34,8 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Resize)
+        // Showing sends the area's pending resize while it is still hidden: its show comes after.
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
             Aggiorna();
         else if (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved)
             // The area counts a window in or out only after the event.
@@ -47,12 +48,22 @@ private:
     {
         if (!mdi_ || !etichetta_)
             return;
+        const bool nessunaFinestra = mdi_->subWindowList().isEmpty();
+        // Before the area is shown its size is not yet the window's: the text is laid out when it
+        // shows, not at each size it has on the way.
+        if (!mdi_->viewport()->isVisible()) {
+            if (!nessunaFinestra)
+                etichetta_->hide();
+            else if (etichetta_->testAttribute(Qt::WA_WState_ExplicitShowHide) && etichetta_->isHidden())
+                etichetta_->show();
+            return;
+        }
         const QRect r = mdi_->viewport()->rect();
         const int larghezza = std::max(std::min(r.width() - 40, 640), 100);
         const int altezza = etichetta_->heightForWidth(larghezza);
         etichetta_->resize(larghezza, altezza);
         etichetta_->move((r.width() - larghezza) / 2, std::max(10, (r.height() - altezza) / 2));
-        etichetta_->setVisible(mdi_->subWindowList().isEmpty());
+        etichetta_->setVisible(nessunaFinestra);
     }
 
     QPointer<QMdiArea> mdi_;
@@ -69,6 +80,9 @@ QLabel *InstallaInvitoAvvio(QMdiArea &mdi)
     etichetta->setText(QString::fromUtf8(TestoInvito));
     etichetta->setWordWrap(true);
     etichetta->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The area gives the size when it shows; a size given now spares the label working out its own
+    // (several layouts of the wrapped text) as it first shows.
+    etichetta->resize(640, 1);
     etichetta->setStyleSheet(QStringLiteral("QLabel { background: palette(base); color: palette(text); "
                                             "border: 1px solid palette(mid); padding: 12px; }"));
     new Invito(mdi, *etichetta);

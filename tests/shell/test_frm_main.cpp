@@ -165,6 +165,22 @@ TEST_F(ProvaFinestra, TheEmptyWindowSaysWhatANewUserDoesFirst)
     EXPECT_TRUE(invito->isVisible());
 }
 
+// The text is laid out when the window first shows, with no resize after it: its box fits its text
+// at the area's width and stands in the area's middle.
+TEST_F(ProvaFinestra, TheFirstShowLaysTheEmptyWindowsTextOut)
+{
+    ASSERT_TRUE(Avvia());
+    auto *invito = f->mdiArea()->findChild<QLabel *>(QStringLiteral("InvitoAvvio"));
+    ASSERT_NE(invito, nullptr);
+    EXPECT_TRUE(invito->isVisible());
+    const QRect area = f->mdiArea()->viewport()->rect();
+    EXPECT_GT(invito->width(), area.width() / 2);
+    EXPECT_EQ(invito->height(), invito->heightForWidth(invito->width()));
+    EXPECT_GT(invito->height(), 3 * invito->fontMetrics().height());
+    EXPECT_EQ(invito->x(), (area.width() - invito->width()) / 2);
+    EXPECT_TRUE(area.contains(invito->geometry()));
+}
+
 TEST_F(ProvaFinestra, ViewSettingsDecideToolbarAndStatusBar)
 {
     ScriviImpostazione("Settings", "ViewToolBar", "0");
