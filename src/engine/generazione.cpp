@@ -283,10 +283,12 @@ void CalcolaGenerazioneDirettiva()
         } else if (zs >= 1 && zs <= MaxZoneTermiche) {
             const ZonaTermica &z = ZoneTermiche[std::size_t(zs)];
             // The terminals carry their load over their own zone's heating hours, not the plant's (the
-            // most days any zone heats): a zone heating fewer days carries its heat in fewer hours.
-            const float giorni = ZonaUsata(zs) ? std::max(GGme_zona[m][zs], 0.0f) : float(GGme[m]);
+            // most days any zone heats): a zone heating fewer days carries its heat in fewer hours. A zone
+            // without days of its own has no load of its own: the plant's days then.
+            const float propri = ZonaUsata(zs) ? GGme_zona[m][zs] : 0.0f;
+            const float giorni = propri > 0 ? propri : float(GGme[m]);
             const float divisore = giorni * z.potenza_termica_progetto_terminali * 24;
-            if (GGme[m] > 0 && z.potenza_termica_progetto_terminali > 0 && z.esponente_curva_caratteristica > 0) {
+            if (divisore > 0 && z.esponente_curva_caratteristica > 0) {
                 // The zone's terminals carry their own zone's share of the generator's output, not the
                 // other zones' too: its emitters' load over the load of every zone's.
                 float tutte = 0;
@@ -294,7 +296,7 @@ void CalcolaGenerazioneDirettiva()
                     if (ZonaUsata(u))
                         tutte += Q_e_in[m][u];
                 const float quota = tutte > 0 && ZonaUsata(zs) ? Q_e_in[m][zs] / tutte : 1.0f;
-                const float fc = divisore > 0 ? std::max(Qgn_out_Mese[m] * quota / 3.6f / divisore, 0.0f) : 0.0f;
+                const float fc = std::max(Qgn_out_Mese[m] * quota / 3.6f / divisore, 0.0f);
                 teta_gn_w_mese[m] = z.temperatura_interna
                                     + std::pow(fc, 1 / z.esponente_curva_caratteristica)
                                           * ((z.temp_mandata + z.temp_ritorno) / 2 - z.temperatura_interna);
