@@ -282,7 +282,12 @@ void CalcolaGenerazioneDirettiva()
             teta_gn_w_mese[m] = theta_senza_dati;
         } else if (zs >= 1 && zs <= MaxZoneTermiche) {
             const ZonaTermica &z = ZoneTermiche[std::size_t(zs)];
-            const float divisore = float(GGme[m]) * z.potenza_termica_progetto_terminali * 24;
+            // The terminals carry their load over their own zone's heating hours, not the plant's (the
+            // most days any zone heats): a zone heating fewer days carries its heat in fewer hours. A zone
+            // without days of its own has no load of its own: the plant's days then.
+            const float propri = ZonaUsata(zs) ? GGme_zona[m][zs] : 0.0f;
+            const float giorni = propri > 0 ? propri : float(GGme[m]);
+            const float divisore = giorni * z.potenza_termica_progetto_terminali * 24;
             if (divisore > 0 && z.esponente_curva_caratteristica > 0) {
                 // The zone's terminals carry their own zone's share of the generator's output, not the
                 // other zones' too: its emitters' load over the load of every zone's.
