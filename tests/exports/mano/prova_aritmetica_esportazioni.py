@@ -42,6 +42,9 @@ TROVARE = [
     "#define RIF(p, tot, nren) \\\n    SERVIZI(p, Parte(tot, nren), 0)\n",
     # Two numbers kept from the balance, divided.
     "const float e = BilC(m).fabbisogno;\nconst float i = BilC(m).freddo.ingresso_emissione;\nQString t = D4(i > 0 ? e / i : 0);",
+    # The store's records as the view hands them out: their fields summed or scaled.
+    "D4(r.Vettori().EPI_nren[0].H + r.Vettori().EPI_nren[0].W)",
+    "KWh(m > 0 ? r.Acs().Q_l_W_s[m] * quota : 0)",
     # A writer's alias of a result, summed.
     "const ValoriServizi &Totale() { return EPI_tot[0]; }\nQString s = D2(Totale().H + Totale().W);",
 ]
@@ -71,7 +74,40 @@ PASSARE = [
     "D4(BilC(m).Sottosistema(SS::Emissione).Rendimento())",
 ]
 
+# A writer reads the results through the view handed to it: each read past it must be found, each
+# read through it let through.
+vietati, fattori = c.nomi_vietati(radice, nomi)
+LETTURE_TROVARE = [
+    "const float utile = acs ? QW_gn_out_tot : Qgn_out_tot;",
+    "D4(EPI_nren[oggetto].H)",
+    "D2(Stato().bilancio_zone.Cm_edificio)",
+    "const BilancioServizioMese anno = BilancioAnno(ServizioBilancio::AcquaCalda);",
+    "D2(FattoriVettoreBilancio(VettoreBilancio::Elettricita).nren)",
+    "D2(std::max(0.0f, EP_H_nd_rif_classe))",
+    "D4(COP_medio_mensile_PDC[m])",
+    "D2(d.fp_n_ren_ele)",
+    "Testo(f, \"FattoreConversioneEnergiaPrimariaRen\", D2(DatiProgetto.fp_ren_bio));",
+]
+LETTURE_PASSARE = [
+    "D4(r.Prestazione().Yie)",
+    "D4(r.CaloreUtileGenerazione(ServizioBilancio::AcquaCalda) / 3.6f)",
+    "D2(r.FattoriVettore(g->vettore, combustibile).nren)",
+    "D2(g.fp_nren)",
+    "return EsitoEsportazione::Stato::Scritto;",
+    "if (c.stato == EsitoControlloSchema::Stato::SchemaNonDisponibile) return;",
+    "const float EPglNren = r.Vettori().EPI_nren[oggetto].Totale;",
+]
+
 falliti = 0
+for riga in LETTURE_TROVARE:
+    if not c.letture_vietate(riga, vietati, fattori):
+        print("read past the view not found: " + riga)
+        falliti += 1
+for riga in LETTURE_PASSARE:
+    trovati = c.letture_vietate(riga, vietati, fattori)
+    if trovati:
+        print("read through the view found: " + riga + " " + str(trovati))
+        falliti += 1
 for riga in TROVARE:
     if not c.esamina(riga, nomi, campi):
         print("not found: " + riga)
@@ -83,4 +119,5 @@ for riga in PASSARE:
         falliti += 1
 if falliti:
     sys.exit(1)
-print(f"{len(TROVARE)} forms found, {len(PASSARE)} conversions and reads let through")
+print(f"{len(TROVARE)} forms found, {len(PASSARE)} conversions and reads let through, "
+      f"{len(LETTURE_TROVARE)} reads past the view found, {len(LETTURE_PASSARE)} through it let through")
