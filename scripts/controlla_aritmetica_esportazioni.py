@@ -15,7 +15,7 @@ passes a result, a field of the balance, or, in a macro's body, the macro's own 
 A helper that returns a result whole is a result name too.
 
 A writer reads the results through the one view handed to it (src/engine/vista_risultati.h), never
-the store itself: every writer of src/exports/ and each writer of src/documents/ in LETTORI_VISTA fails
+the store itself: every writer of src/exports/ and of src/documents/ (but those DOCUMENTI_DA_SPOSTARE lists) fails
 the check where it names a global of the result store, a function of the store's headers that returns a
 result, one of the balance record's readers, or `Stato()`; or where it reads a project's primary-energy
 factor (a `fp_*` field of the project record) that the view gives as the factor the calculation
@@ -78,10 +78,20 @@ LETTURE_RECORD = ["src/engine/letture_bilancio.h"]
 LETTURE_RECORD_NOMINATE = {"Stato", "BilancioAnno", "BilancioMese", "BilancioMeseOAnno", "SPFPompeCalore", "Macchina"}
 # The project record whose `fp_*` fields are the factors the view gives as charged.
 PROGETTO = "src/model/dati_progetto.h"
-# The writers of src/documents/ that read the results through the view.
-LETTORI_VISTA = []
-# Writers of src/exports/ that still read the store (none: a file named here is a fault to mend).
-DA_SPOSTARE = set()
+# The papers of src/documents/ that still read the store itself, to be moved to the view: the
+# calculation report's chapters of results and the analytic detail. Every other file of src/documents/
+# is held to the view as the exports are; a file that moves leaves this list.
+DOCUMENTI_DA_SPOSTARE = {
+    "src/documents/relazione_calcolo/dati_generali.cpp",
+    "src/documents/relazione_calcolo/fabbisogno.cpp",
+    "src/documents/relazione_calcolo/generatore.cpp",
+    "src/documents/relazione_calcolo/illuminazione_rendimenti.cpp",
+    "src/documents/relazione_calcolo/pompa_calore.cpp",
+    "src/documents/relazione_calcolo/verifiche.cpp",
+    "src/documents/dettaglio_analitico/bilancio_energetico.cpp",
+    "src/documents/dettaglio_analitico/dettaglio_analitico.cpp",
+    "src/documents/dettaglio_analitico/distribuzione.cpp",
+}
 
 # Fields too common a word to be told from a local's member: left out.
 CAMPI_ESCLUSI = {"tipo", "vettore", "generatore", "H", "C", "W", "V", "L", "T", "Totale"}
@@ -180,7 +190,11 @@ def letture_vietate(testo, vietati, fattori):
     project's `fp_*` field."""
     g = gettoni(testo)
     trovati = []
-    # The text's own declarations of a name (a local or a member spelt like a global) are its own.
+    # The text's own declarations of a name (a local, a parameter or a member spelt like a global) are
+    # its own: a number declared, alone or in a list, is no read of the store.
+    senza_commenti = re.sub(r"//[^\n]*|/\*.*?\*/", "", testo, flags=re.S)
+    propri = set(re.findall(r"\b(?:float|double|int|bool|auto)\s*[&*]?\s*(?:\w+\s*(?:=\s*[^,;()]*)?,\s*)*(\w+)\s*(?==|;|,|\)|\[|\{)",
+                            senza_commenti))
     for i, (t, v, riga) in enumerate(g):
         if t != "nome":
             continue
@@ -189,7 +203,7 @@ def letture_vietate(testo, vietati, fattori):
             if v in fattori:
                 trovati.append((riga, v, "a project factor the view gives"))
             continue
-        if v not in vietati or prima == "::":
+        if v not in vietati or v in propri or prima == "::":
             continue
         # The store is named where it is called: `Stato` is also a common word for a state.
         if v == "Stato" and not (i + 2 < len(g) and g[i + 1][1] == "(" and g[i + 2][1] == ")"):
@@ -477,8 +491,8 @@ def main(argv):
             voce = f"{rel}:{riga}: {nome} {op}"
             falliti.append(voce)
     vietati, fattori = nomi_vietati(radice, nomi)
-    lettori = [p for p in file if p.relative_to(radice).as_posix() not in DA_SPOSTARE]
-    lettori += [radice / rel for rel in LETTORI_VISTA]
+    documenti = [p for p in sorted((radice / "src/documents").rglob("*")) if p.suffix in (".cpp", ".h")]
+    lettori = file + [p for p in documenti if p.relative_to(radice).as_posix() not in DOCUMENTI_DA_SPOSTARE]
     for p in lettori:
         rel = p.relative_to(radice).as_posix()
         for riga, nome, op in letture_vietate(p.read_text(encoding="utf-8"), vietati, fattori):

@@ -1,6 +1,7 @@
 #include "engine/vista_risultati.h"
 
 #include "engine/moduli_acs_rinnovabili.h"
+#include "engine/nomi_risultati.h"
 #include "engine/stato_servizi.h"
 
 VistaRisultati::VistaRisultati() : s_(Stato()) {}
@@ -61,3 +62,5 @@ float VistaRisultati::PotenzaMediaMassima(TipoGeneratoreBilancio tipo, int gener
 }
 
 bool VistaRisultati::IlluminazioneAutonomaCalcolata() const { return ::IlluminazioneAutonomaCalcolata(); }
+
+float VistaRisultati::FotovoltaicoUtilizzatoAnno() const { return ::FotovoltaicoUtilizzatoAnno(); }

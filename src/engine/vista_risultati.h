@@ -15,6 +15,7 @@ public:
 
     // Whether the last calculation ran to its end, and the notes it left.
     bool Valido() const { return s_.CalcoloNonValido == 0; }
+    bool NonValido() const { return !Valido(); }
     const ElencoMessaggi &Note() const { return s_.ElencoNote; }
 
     // The store's records, each as the calculation filled it.
@@ -36,6 +37,8 @@ public:
     const IndiciPrestazione &Prestazione() const { return s_.indici_prestazione; }
     const BilancioPerZona &Zone() const { return s_.bilancio_zone; }
     const FreddoPompeCalore &PompeCalore() const { return s_.freddo_pdc; }
+    // The building's global non-renewable index EPgl,nren, kWh/m2 year.
+    float EPglNren() const { return s_.vettori.EPI_nren[0].Totale; }
     // The reference building's global non-renewable index the classes are set against, kWh/m2 year.
     float EpGlNrenRiferimento() const { return s_.Ep_gl_nren_edi_rif2019_2021; }
 
@@ -61,6 +64,8 @@ public:
     float PotenzaNominaleRaffrescamento() const;
     float CaloreRinnovabileInSito() const;
     float PotenzaMediaMassima(TipoGeneratoreBilancio tipo, int generatore) const;
+    // What of the year's PV production the building uses (production less export), MJ.
+    float FotovoltaicoUtilizzatoAnno() const;
     // Whether the lighting step computes the autonomous lighting zones (else the thermal zones' plants).
     bool IlluminazioneAutonomaCalcolata() const;
 

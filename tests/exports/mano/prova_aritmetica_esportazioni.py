@@ -87,6 +87,9 @@ LETTURE_TROVARE = [
     "D4(COP_medio_mensile_PDC[m])",
     "D2(d.fp_n_ren_ele)",
     "Testo(f, \"FattoreConversioneEnergiaPrimariaRen\", D2(DatiProgetto.fp_ren_bio));",
+    # Kept in a local: the read is still past the view.
+    "const float x = EP_H_nd;",
+    "double a = 0, b = Yie;",
 ]
 LETTURE_PASSARE = [
     "D4(r.Prestazione().Yie)",
@@ -96,6 +99,9 @@ LETTURE_PASSARE = [
     "return EsitoEsportazione::Stato::Scritto;",
     "if (c.stato == EsitoControlloSchema::Stato::SchemaNonDisponibile) return;",
     "const float EPglNren = r.Vettori().EPI_nren[oggetto].Totale;",
+    # A writer's own number spelt like a global: a member, a parameter, a local.
+    "struct Figure { double EPHnd = 0, Asol = 0, Yie = 0; bool YieCalcolato = true; };",
+    "const char *FacciaInverno(float EP_H_nd, float limite);",
 ]
 
 falliti = 0
