@@ -79,18 +79,10 @@ LETTURE_RECORD_NOMINATE = {"Stato", "BilancioAnno", "BilancioMese", "BilancioMes
 # The project record whose `fp_*` fields are the factors the view gives as charged.
 PROGETTO = "src/model/dati_progetto.h"
 # The papers of src/documents/ that still read the store itself, to be moved to the view: the
-# calculation report's chapters of results and the analytic detail. Every other file of src/documents/
-# is held to the view as the exports are; a file that moves leaves this list.
+# calculation report's chapter of the needs and balances. Every other file of src/documents/ is held to
+# the view as the exports are; a file that moves leaves this list.
 DOCUMENTI_DA_SPOSTARE = {
-    "src/documents/relazione_calcolo/dati_generali.cpp",
     "src/documents/relazione_calcolo/fabbisogno.cpp",
-    "src/documents/relazione_calcolo/generatore.cpp",
-    "src/documents/relazione_calcolo/illuminazione_rendimenti.cpp",
-    "src/documents/relazione_calcolo/pompa_calore.cpp",
-    "src/documents/relazione_calcolo/verifiche.cpp",
-    "src/documents/dettaglio_analitico/bilancio_energetico.cpp",
-    "src/documents/dettaglio_analitico/dettaglio_analitico.cpp",
-    "src/documents/dettaglio_analitico/distribuzione.cpp",
 }
 
 # Fields too common a word to be told from a local's member: left out.

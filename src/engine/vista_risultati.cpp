@@ -2,6 +2,7 @@
 
 #include "engine/moduli_acs_rinnovabili.h"
 #include "engine/nomi_risultati.h"
+#include "engine/servizi_presenti.h"
 #include "engine/stato_servizi.h"
 
 VistaRisultati::VistaRisultati() : s_(Stato()) {}
@@ -64,3 +65,40 @@ float VistaRisultati::PotenzaMediaMassima(TipoGeneratoreBilancio tipo, int gener
 bool VistaRisultati::IlluminazioneAutonomaCalcolata() const { return ::IlluminazioneAutonomaCalcolata(); }
 
 float VistaRisultati::FotovoltaicoUtilizzatoAnno() const { return ::FotovoltaicoUtilizzatoAnno(); }
+
+SerieMesi VistaRisultati::CaloreGenerazione(ServizioBilancio servizio, TipoGeneratoreBilancio tipo) const
+{
+    return CaloreGenerazioneBilancio(servizio, tipo);
+}
+
+SerieMesi VistaRisultati::CaloreGenerazione(ServizioBilancio servizio, VettoreBilancio vettore) const
+{
+    return CaloreGenerazioneBilancio(servizio, vettore);
+}
+
+SerieMesi VistaRisultati::CaloreTermico(ServizioBilancio servizio) const { return CaloreTermicoBilancio(servizio); }
+
+SerieMesi VistaRisultati::IngressoGenerazione(ServizioBilancio servizio, TipoGeneratoreBilancio tipo) const
+{
+    return IngressoGenerazioneBilancio(servizio, tipo);
+}
+
+SerieMesi VistaRisultati::IngressoGenerazione(ServizioBilancio servizio, VettoreBilancio vettore) const
+{
+    return IngressoGenerazioneBilancio(servizio, vettore);
+}
+
+SerieMesi VistaRisultati::IngressoTermico(ServizioBilancio servizio) const { return IngressoTermicoBilancio(servizio); }
+
+SerieMesi VistaRisultati::PerditeGenerazione(ServizioBilancio servizio) const { return PerditeGenerazioneBilancio(servizio); }
+
+SerieMesi VistaRisultati::Perdita(ServizioBilancio servizio, bilancio::Perdita perdita) const
+{
+    return PerditaBilancio(servizio, perdita);
+}
+
+float VistaRisultati::VolumeAcquaCalda() const { return VolumeAcquaCaldaCalcolo(); }
+
+float VistaRisultati::ApportiSolariOpachi() const { return Qsol_op_Totale(); }
+
+float VistaRisultati::ApportiSolariVetrati() const { return Qsol_w_Totale(); }

@@ -37,6 +37,11 @@ public:
     const IndiciPrestazione &Prestazione() const { return s_.indici_prestazione; }
     const BilancioPerZona &Zone() const { return s_.bilancio_zone; }
     const FreddoPompeCalore &PompeCalore() const { return s_.freddo_pdc; }
+    const LavoroGenerazione &Generazione() const { return s_.generazione; }
+    // What one pass of the run leaves the next, as the last pass left it.
+    const GrandezzeTraPassi &TraPassi() const { return s_.tra_passi; }
+    // The calendar days of each month the hot water is drawn over.
+    const SerieMesiInt &GiorniAcs() const { return s_.GGme_acs; }
     // The building's global non-renewable index EPgl,nren, kWh/m2 year.
     float EPglNren() const { return s_.vettori.EPI_nren[0].Totale; }
     // The reference building's global non-renewable index the classes are set against, kWh/m2 year.
@@ -63,6 +68,18 @@ public:
     float FattoreCO2Vettore(VettoreBilancio vettore, int combustibile = -1) const;
     float PotenzaNominaleRaffrescamento() const;
     float CaloreRinnovabileInSito() const;
+    SerieMesi CaloreGenerazione(ServizioBilancio servizio, TipoGeneratoreBilancio tipo = TipoGeneratoreBilancio::Nessuno) const;
+    SerieMesi CaloreGenerazione(ServizioBilancio servizio, VettoreBilancio vettore) const;
+    SerieMesi CaloreTermico(ServizioBilancio servizio) const;
+    SerieMesi IngressoGenerazione(ServizioBilancio servizio, TipoGeneratoreBilancio tipo = TipoGeneratoreBilancio::Nessuno) const;
+    SerieMesi IngressoGenerazione(ServizioBilancio servizio, VettoreBilancio vettore) const;
+    SerieMesi IngressoTermico(ServizioBilancio servizio) const;
+    SerieMesi PerditeGenerazione(ServizioBilancio servizio) const;
+    SerieMesi Perdita(ServizioBilancio servizio, bilancio::Perdita perdita) const;
+    // The hot water drawn in the year, m3, and the solar gains of the heating days, MJ (nomi_risultati.h).
+    float VolumeAcquaCalda() const;
+    float ApportiSolariOpachi() const;
+    float ApportiSolariVetrati() const;
     float PotenzaMediaMassima(TipoGeneratoreBilancio tipo, int generatore) const;
     // What of the year's PV production the building uses (production less export), MJ.
     float FotovoltaicoUtilizzatoAnno() const;
