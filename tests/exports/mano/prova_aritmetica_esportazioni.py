@@ -104,25 +104,24 @@ LETTURE_PASSARE = [
     "const char *FacciaInverno(float EP_H_nd, float limite);",
 ]
 
-falliti = 0
-for riga in LETTURE_TROVARE:
-    if not c.letture_vietate(riga, vietati, fattori):
-        print("read past the view not found: " + riga)
-        falliti += 1
-for riga in LETTURE_PASSARE:
-    trovati = c.letture_vietate(riga, vietati, fattori)
-    if trovati:
-        print("read through the view found: " + riga + " " + str(trovati))
-        falliti += 1
-for riga in TROVARE:
-    if not c.esamina(riga, nomi, campi):
-        print("not found: " + riga)
-        falliti += 1
-for riga in PASSARE:
-    trovati = c.esamina(riga, nomi, campi)
-    if trovati:
-        print("found where none: " + riga + " " + str(trovati))
-        falliti += 1
+def prova(trovare, passare, esamina, mancato, di_troppo):
+    """Each line of `trovare` must give a place, none of `passare`; the number of lines that do not."""
+    falliti = 0
+    for riga in trovare:
+        if not esamina(riga):
+            print(mancato + riga)
+            falliti += 1
+    for riga in passare:
+        trovati = esamina(riga)
+        if trovati:
+            print(di_troppo + riga + " " + str(trovati))
+            falliti += 1
+    return falliti
+
+
+falliti = prova(LETTURE_TROVARE, LETTURE_PASSARE, lambda r: c.letture_vietate(r, vietati, fattori),
+                "read past the view not found: ", "read through the view found: ")
+falliti += prova(TROVARE, PASSARE, lambda r: c.esamina(r, nomi, campi), "not found: ", "found where none: ")
 if falliti:
     sys.exit(1)
 print(f"{len(TROVARE)} forms found, {len(PASSARE)} conversions and reads let through, "
