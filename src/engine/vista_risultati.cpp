@@ -92,7 +92,7 @@ SerieMesi VistaRisultati::IngressoTermico(ServizioBilancio servizio) const { ret
 
 SerieMesi VistaRisultati::PerditeGenerazione(ServizioBilancio servizio) const { return PerditeGenerazioneBilancio(servizio); }
 
-SerieMesi VistaRisultati::Perdita(ServizioBilancio servizio, bilancio::Perdita perdita) const
+SerieMesi VistaRisultati::PerditaCatena(ServizioBilancio servizio, bilancio::Perdita perdita) const
 {
     return PerditaBilancio(servizio, perdita);
 }

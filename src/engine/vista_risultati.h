@@ -75,7 +75,7 @@ public:
     SerieMesi IngressoGenerazione(ServizioBilancio servizio, VettoreBilancio vettore) const;
     SerieMesi IngressoTermico(ServizioBilancio servizio) const;
     SerieMesi PerditeGenerazione(ServizioBilancio servizio) const;
-    SerieMesi Perdita(ServizioBilancio servizio, bilancio::Perdita perdita) const;
+    SerieMesi PerditaCatena(ServizioBilancio servizio, bilancio::Perdita perdita) const;
     // The hot water drawn in the year, m3, and the solar gains of the heating days, MJ (nomi_risultati.h).
     float VolumeAcquaCalda() const;
     float ApportiSolariOpachi() const;
