@@ -15,7 +15,8 @@ passes a result, a field of the balance, or, in a macro's body, the macro's own 
 A helper that returns a result whole is a result name too.
 
 A writer reads the results through the one view handed to it (src/engine/vista_risultati.h), never
-the store itself: every writer of src/exports/ and of src/documents/ (but those DOCUMENTI_DA_SPOSTARE lists) fails
+the store itself: every writer of src/exports/, src/documents/ and the results window's src/results/ (but those
+DOCUMENTI_DA_SPOSTARE lists) fails
 the check where it names a global of the result store, a function of the store's headers that returns a
 result, one of the balance record's readers, or `Stato()`; or where it reads a project's primary-energy
 factor (a `fp_*` field of the project record) that the view gives as the factor the calculation
@@ -80,7 +81,8 @@ LETTURE_RECORD_NOMINATE = {"Stato", "BilancioAnno", "BilancioMese", "BilancioMes
 PROGETTO = "src/model/dati_progetto.h"
 # The papers of src/documents/ that still read the store itself, to be moved to the view: the
 # calculation report's chapter of the needs and balances. Every other file of src/documents/ is held to
-# the view as the exports are; a file that moves leaves this list.
+# the view as the exports are, and so is every file of the results window (src/results/); a file that
+# moves leaves this list.
 DOCUMENTI_DA_SPOSTARE = {
     "src/documents/relazione_calcolo/fabbisogno.cpp",
 }
@@ -483,7 +485,8 @@ def main(argv):
             voce = f"{rel}:{riga}: {nome} {op}"
             falliti.append(voce)
     vietati, fattori = nomi_vietati(radice, nomi)
-    documenti = [p for p in sorted((radice / "src/documents").rglob("*")) if p.suffix in (".cpp", ".h")]
+    documenti = [p for cartella in ("src/documents", "src/results")
+                 for p in sorted((radice / cartella).rglob("*")) if p.suffix in (".cpp", ".h")]
     lettori = file + [p for p in documenti if p.relative_to(radice).as_posix() not in DOCUMENTI_DA_SPOSTARE]
     for p in lettori:
         rel = p.relative_to(radice).as_posix()

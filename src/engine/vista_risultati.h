@@ -43,9 +43,9 @@ public:
     // The calendar days of each month the hot water is drawn over.
     const SerieMesiInt &GiorniAcs() const { return s_.GGme_acs; }
     // The building's global non-renewable index EPgl,nren, kWh/m2 year.
-    float EPglNren() const { return s_.vettori.EPI_nren[0].Totale; }
+    const float &EPglNren() const { return s_.vettori.EPI_nren[0].Totale; }
     // The reference building's global non-renewable index the classes are set against, kWh/m2 year.
-    float EpGlNrenRiferimento() const { return s_.Ep_gl_nren_edi_rif2019_2021; }
+    const float &EpGlNrenRiferimento() const { return s_.Ep_gl_nren_edi_rif2019_2021; }
 
     // ---- The balance record ----
     // A service's year (its twelve months, term by term) or one month (1..12).
