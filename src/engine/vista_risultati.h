@@ -63,7 +63,8 @@ public:
     float CaloreUtileGenerazione(ServizioBilancio servizio) const;
     // The service's CO2 emissions, kg/m2 year, as the calculation charged its carriers.
     float CO2Servizio(float ValoriServizi::*servizio) const;
-    // The readers of letture_bilancio.h, over this view's record.
+    // The readers of letture_bilancio.h and of the store's headers, as they are (they read the one store
+    // this view is over).
     FattoriEnergiaPrimaria FattoriVettore(VettoreBilancio vettore, int combustibile = -1) const;
     float FattoreCO2Vettore(VettoreBilancio vettore, int combustibile = -1) const;
     float PotenzaNominaleRaffrescamento() const;
