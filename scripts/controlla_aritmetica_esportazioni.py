@@ -79,13 +79,10 @@ LETTURE_RECORD = ["src/engine/letture_bilancio.h"]
 LETTURE_RECORD_NOMINATE = {"Stato", "BilancioAnno", "BilancioMese", "BilancioMeseOAnno", "SPFPompeCalore", "Macchina"}
 # The project record whose `fp_*` fields are the factors the view gives as charged.
 PROGETTO = "src/model/dati_progetto.h"
-# The papers of src/documents/ that still read the store itself, to be moved to the view: the
-# calculation report's chapter of the needs and balances. Every other file of src/documents/ is held to
-# the view as the exports are, and so is every file of the results window (src/results/); a file that
-# moves leaves this list.
-DOCUMENTI_DA_SPOSTARE = {
-    "src/documents/relazione_calcolo/fabbisogno.cpp",
-}
+# The papers of src/documents/ that still read the store itself, to be moved to the view (none now:
+# a file named here is one whose move is still to come). Every file of src/documents/ and of the results
+# window (src/results/) is held to the view as the exports are.
+DOCUMENTI_DA_SPOSTARE = set()
 
 # Fields too common a word to be told from a local's member: left out.
 CAMPI_ESCLUSI = {"tipo", "vettore", "generatore", "H", "C", "W", "V", "L", "T", "Totale"}
