@@ -183,9 +183,11 @@ def letture_vietate(testo, vietati, fattori):
     trovati = []
     # The text's own declarations of a name (a local, a parameter or a member spelt like a global) are
     # its own: a number declared, alone or in a list, is no read of the store.
+    # A local or a member is the text's own wherever it is read; a parameter only in its function's body.
     senza_commenti = re.sub(r"//[^\n]*|/\*.*?\*/", "", testo, flags=re.S)
-    propri = set(re.findall(r"\b(?:float|double|int|bool|auto)\s*[&*]?\s*(?:\w+\s*(?:=\s*[^,;()]*)?,\s*)*(\w+)\s*(?==|;|,|\)|\[|\{)",
+    propri = set(re.findall(r"\b(?:float|double|int|bool|auto)\s*[&*]?\s*(?:\w+\s*(?:=\s*[^,;()]*)?,\s*)*(\w+)\s*(?==|;|\[|\{)",
                             senza_commenti))
+    parametri_di = [(set(par), inizio, fine) for _, par, inizio, fine in corpi(g)]
     for i, (t, v, riga) in enumerate(g):
         if t != "nome":
             continue
@@ -195,6 +197,14 @@ def letture_vietate(testo, vietati, fattori):
                 trovati.append((riga, v, "a project factor the view gives"))
             continue
         if v not in vietati or v in propri or prima == "::":
+            continue
+        if any(v in par and inizio <= i < fine for par, inizio, fine in parametri_di):
+            continue
+        # A parameter where it is declared.
+        dopo = g[i + 1][1] if i + 1 < len(g) else ""
+        tipo = prima if prima not in ("&", "*") else (g[i - 2][1] if i >= 2 else "")
+        if dopo in (",", ")", "=") and (tipo in ("float", "double", "int", "bool", "auto") or
+                                        (prima in ("&", "*") and i >= 2 and g[i - 2][0] == "nome")):
             continue
         # The store is named where it is called: `Stato` is also a common word for a state.
         if v == "Stato" and not (i + 2 < len(g) and g[i + 1][1] == "(" and g[i + 2][1] == ")"):

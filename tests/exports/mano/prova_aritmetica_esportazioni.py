@@ -90,6 +90,8 @@ LETTURE_TROVARE = [
     # Kept in a local: the read is still past the view.
     "const float x = EP_H_nd;",
     "double a = 0, b = Yie;",
+    # A parameter spelt like a global is its function's own only: another function reads the global.
+    "float Faccia(float EP_H_nd) { return EP_H_nd; }\nfloat Calcolo() { return Faccia(EP_H_nd); }",
 ]
 LETTURE_PASSARE = [
     "D4(r.Prestazione().Yie)",
@@ -102,6 +104,7 @@ LETTURE_PASSARE = [
     # A writer's own number spelt like a global: a member, a parameter, a local.
     "struct Figure { double EPHnd = 0, Asol = 0, Yie = 0; bool YieCalcolato = true; };",
     "const char *FacciaInverno(float EP_H_nd, float limite);",
+    "const char *FacciaInverno(float EP_H_nd, float limite) { return EP_H_nd <= limite ? \"A\" : \"B\"; }",
 ]
 
 def prova(trovare, passare, esamina, mancato, di_troppo):
