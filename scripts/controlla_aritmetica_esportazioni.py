@@ -14,6 +14,15 @@ ratio, a share, a difference, whatever it is given), is found where it is define
 passes a result, a field of the balance, or, in a macro's body, the macro's own parameters, is a place.
 A helper that returns a result whole is a result name too.
 
+A writer reads the results through the one view handed to it (src/engine/vista_risultati.h), never
+the store itself: every writer of src/exports/, src/documents/ and the results window's src/results/ (but those
+DOCUMENTI_DA_SPOSTARE lists) fails
+the check where it names a global of the result store, a function of the store's headers that returns a
+result, one of the balance record's readers, or `Stato()`; or where it reads a project's primary-energy
+factor (a `fp_*` field of the project record) that the view gives as the factor the calculation
+charged. The store's records the view hands out count as balance records: their fields, read through
+`.`, are results for the arithmetic above.
+
     controlla_aritmetica_esportazioni.py ROOT
 
 Every place found fails the check.
@@ -48,6 +57,33 @@ RECORD = {
                                       "FreddoBilancio", "InvolucroBilancio", "VentilazioneBilancio"],
     "src/engine/bilancio_zone.h": ["BilancioPerZona", "BilancioNonRiscaldata", "SottosistemaZona", "InvolucroZona"],
 }
+# The store's records the view hands out whole: their fields are results too.
+RECORD_VISTA = {
+    "src/engine/stato_calcolo.h": ["CoefficientiInvolucro", "BilancioRiscaldamento", "StagioneRiscaldamento",
+                                   "BilancioRaffrescamento", "ImpiantoRiscaldamento", "AcquaCalda", "RiepilogoEdificio",
+                                   "IndiciVerifiche", "Rinnovabili", "BilancioVettori"],
+    "src/engine/stato_fabbisogno.h": ["ApportiFabbisogno"],
+    "src/engine/stato_acs_rinnovabili.h": ["RisultatiACSRinnovabili"],
+    "src/engine/stato_riferimento.h": ["RisultatiRiferimento"],
+    "src/engine/stato_energia_primaria.h": ["BilancioEnergiaPrimaria"],
+    "src/engine/stato_indici.h": ["IndiciPrestazione"],
+    "src/engine/risultati_servizi.h": ["RisultatiIlluminazione", "RisultatiTrasporto", "RisultatiUTA"],
+}
+for _rel, _strutture in RECORD_VISTA.items():
+    RECORD.setdefault(_rel, []).extend(_strutture)
+
+# Further headers of the store whose `extern ... &name` globals no writer names.
+DICHIARAZIONI_VIETATE = ["src/engine/riferimento.h", "src/engine/freddo_pdc.h"]
+# The balance record's readers: a writer takes them from the view.
+LETTURE_RECORD = ["src/engine/letture_bilancio.h"]
+LETTURE_RECORD_NOMINATE = {"Stato", "BilancioAnno", "BilancioMese", "BilancioMeseOAnno", "SPFPompeCalore", "Macchina"}
+# The project record whose `fp_*` fields are the factors the view gives as charged.
+PROGETTO = "src/model/dati_progetto.h"
+# The papers of src/documents/ that still read the store itself, to be moved to the view (none now:
+# a file named here is one whose move is still to come). Every file of src/documents/ and of the results
+# window (src/results/) is held to the view as the exports are.
+DOCUMENTI_DA_SPOSTARE = set()
+
 # Fields too common a word to be told from a local's member: left out.
 CAMPI_ESCLUSI = {"tipo", "vettore", "generatore", "H", "C", "W", "V", "L", "T", "Totale"}
 
@@ -116,6 +152,65 @@ def nomi_risultati(radice):
                 parole = re.findall(r"(\w+)\s*(?:,|$)", dich)
                 campi.update(p for p in parole if p not in CAMPI_ESCLUSI)
     return nomi, campi
+
+
+def nomi_vietati(radice, nomi):
+    """The names no writer may name: the result globals and result functions the arithmetic reads, the
+    further globals of the store, the record's readers and the store itself; and the project's `fp_*`
+    fields."""
+    vietati = set(nomi) | LETTURE_RECORD_NOMINATE
+    for rel in DICHIARAZIONI_VIETATE:
+        p = radice / rel
+        if p.exists():
+            for riga in re.findall(r"^extern\s[^;]*;", p.read_text(encoding="utf-8"), re.M):
+                if "const " not in riga.split("&")[0]:
+                    vietati.update(re.findall(r"&\s*(\w+)", riga))
+    for rel in LETTURE_RECORD:
+        p = radice / rel
+        if p.exists():
+            vietati.update(re.findall(r"^[\w:<>]+\s+(\w+)\(", p.read_text(encoding="utf-8"), re.M))
+    fattori = set()
+    p = radice / PROGETTO
+    if p.exists():
+        fattori = set(re.findall(r"^\s*float\s+(fp_\w+)\s*=", p.read_text(encoding="utf-8"), re.M))
+    return vietati, fattori
+
+
+def letture_vietate(testo, vietati, fattori):
+    """Each place the text names a result global, a reader of the record, the store, or reads a
+    project's `fp_*` field."""
+    g = gettoni(testo)
+    trovati = []
+    # The text's own declarations of a name (a local, a parameter or a member spelt like a global) are
+    # its own: a number declared, alone or in a list, is no read of the store.
+    # A local or a member is the text's own wherever it is read; a parameter only in its function's body.
+    senza_commenti = re.sub(r"//[^\n]*|/\*.*?\*/", "", testo, flags=re.S)
+    propri = set(re.findall(r"\b(?:float|double|int|bool|auto)\s*[&*]?\s*(?:\w+\s*(?:=\s*[^,;()]*)?,\s*)*(\w+)\s*(?==|;|\[|\{)",
+                            senza_commenti))
+    parametri_di = [(set(par), inizio, fine) for _, par, inizio, fine in corpi(g)]
+    for i, (t, v, riga) in enumerate(g):
+        if t != "nome":
+            continue
+        prima = g[i - 1][1] if i >= 1 else ""
+        if prima in (".", "->"):
+            if v in fattori:
+                trovati.append((riga, v, "a project factor the view gives"))
+            continue
+        if v not in vietati or v in propri or prima == "::":
+            continue
+        if any(v in par and inizio <= i < fine for par, inizio, fine in parametri_di):
+            continue
+        # A parameter where it is declared.
+        dopo = g[i + 1][1] if i + 1 < len(g) else ""
+        tipo = prima if prima not in ("&", "*") else (g[i - 2][1] if i >= 2 else "")
+        if dopo in (",", ")", "=") and (tipo in ("float", "double", "int", "bool", "auto") or
+                                        (prima in ("&", "*") and i >= 2 and g[i - 2][0] == "nome")):
+            continue
+        # The store is named where it is called: `Stato` is also a common word for a state.
+        if v == "Stato" and not (i + 2 < len(g) and g[i + 1][1] == "(" and g[i + 2][1] == ")"):
+            continue
+        trovati.append((riga, v, "a result read past the view"))
+    return trovati
 
 
 def gettoni(testo):
@@ -396,12 +491,21 @@ def main(argv):
         for riga, nome, op in esamina(p.read_text(encoding="utf-8"), nomi, campi, rapporti):
             voce = f"{rel}:{riga}: {nome} {op}"
             falliti.append(voce)
+    vietati, fattori = nomi_vietati(radice, nomi)
+    documenti = [p for cartella in ("src/documents", "src/results")
+                 for p in sorted((radice / cartella).rglob("*")) if p.suffix in (".cpp", ".h")]
+    lettori = file + [p for p in documenti if p.relative_to(radice).as_posix() not in DOCUMENTI_DA_SPOSTARE]
+    for p in lettori:
+        rel = p.relative_to(radice).as_posix()
+        for riga, nome, op in letture_vietate(p.read_text(encoding="utf-8"), vietati, fattori):
+            falliti.append(f"{rel}:{riga}: {nome} {op}")
     if falliti:
-        print(f"{len(falliti)} places form a figure from result fields:")
+        print(f"{len(falliti)} places form a figure from result fields or read a result past the view:")
         for v in falliti:
             print("  " + v)
         return 1
-    print(f"no arithmetic on result fields ({len(nomi)} names, {len(campi)} record fields)")
+    print(f"no arithmetic on result fields ({len(nomi)} names, {len(campi)} record fields) and no read past the view "
+          f"({len(lettori)} writers)")
     return 0
 
 

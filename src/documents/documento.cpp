@@ -1,6 +1,6 @@
 #include "documents/documento.h"
 
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/messaggi.h"
 #include "model/orologio.h"
@@ -50,7 +50,8 @@ QMarginsF AmbienteDocumenti::MarginiPagina() const
 
 int AmbienteDocumenti::GiorniRiscaldamentoMese(int mese) const
 {
-    return mese >= 1 && mese <= MesiAnno ? GGme[std::size_t(mese)] : 0;
+    const VistaRisultati ris;
+    return mese >= 1 && mese <= MesiAnno ? ris.Stagione().GGme[std::size_t(mese)] : 0;
 }
 
 bool AmbienteDocumenti::SoftwareCertificatoCTI() const

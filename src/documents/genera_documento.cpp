@@ -13,7 +13,7 @@
 #include "engine/passi_calcolo.h"
 #include "engine/riferimento.h"
 #include "engine/regole_legge.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "model/input.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
@@ -268,10 +268,11 @@ bool DalCalcolo(const TipoDocumento &t)
 
 QString MotivoCalcoloNonValido(const QString &tipo)
 {
+    const VistaRisultati ris;
     QString m = QStringLiteral("Il documento \"") + tipo +
                 QStringLiteral("\" non è stato generato: il calcolo ha trovato dati che ne impediscono i risultati.");
     QStringList righe;
-    for (const QString &n : ElencoNote.Testi())
+    for (const QString &n : ris.Note().Testi())
         if (!n.trimmed().isEmpty())
             righe << n.trimmed();
     if (!righe.isEmpty())
@@ -281,6 +282,7 @@ QString MotivoCalcoloNonValido(const QString &tipo)
 
 bool GeneraDocumento(FinestraGenerazione &finestra, const QString &tipo)
 {
+    const VistaRisultati ris;
     const QString chiave = tipo.trimmed();
     const TipoDocumento *t = CercaTipoDocumento(chiave);
     std::optional<StatoGenerazione> stato(std::in_place, chiave);
@@ -303,7 +305,7 @@ bool GeneraDocumento(FinestraGenerazione &finestra, const QString &tipo)
         if (!t || t->ricalcola)
             EseguiCalcolo();
         CancellaAvanzamento();
-        if (t && t->ricalcola && DalCalcolo(*t) && CalcoloNonValido != 0) {
+        if (t && t->ricalcola && DalCalcolo(*t) && ris.NonValido()) {
             // Figures of a calculation that stopped at its checks would read as results.
             stato.reset();
             messaggi().Mostra(MotivoCalcoloNonValido(chiave), Pulsanti::Ok, Icona::Avviso, Titolo());

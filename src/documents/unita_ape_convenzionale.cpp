@@ -1,6 +1,6 @@
 #include "documents/unita_ape_convenzionale.h"
 
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/input.h"
 #include "model/messaggi.h"
@@ -68,8 +68,8 @@ int ZonaRisultati()
 
 } // namespace
 
-float EPglNrenCalcolato() { return EPI_nren[std::size_t(ZonaRisultati())].Totale; }
-float EPglRenCalcolato() { return EPI_ren[std::size_t(ZonaRisultati())].Totale; }
+float EPglNrenCalcolato() { return VistaRisultati().Vettori().EPI_nren[std::size_t(ZonaRisultati())].Totale; }
+float EPglRenCalcolato() { return VistaRisultati().Vettori().EPI_ren[std::size_t(ZonaRisultati())].Totale; }
 
 ControlloreUnitaApe::ControlloreUnitaApe(int base) : base_(base) {}
 
@@ -100,12 +100,13 @@ void ControlloreUnitaApe::MostraUnita(int r)
 
 void ControlloreUnitaApe::Carica()
 {
+    const VistaRisultati ris;
     if (HaRigaProgetto()) {
         const QString indice = QString::fromLatin1(ModelloIndiceProgetto);
         rigaProgetto_ = {DatiProgetto.edificio.trimmed(),
                          Formato(DatiProgetto.area_pavi, QString::fromLatin1(ModelloSuperficieProgetto)),
                          Formato(EPglNrenCalcolato(), indice), Formato(EPglRenCalcolato(), indice),
-                         Formato(Ep_gl_nren_edi_rif2019_2021, indice)};
+                         Formato(ris.EpGlNrenRiferimento(), indice)};
     }
     for (int r = 0; r < RigheFinestraUnita; ++r) {
         copiaUnita_[std::size_t(r)] = Unita(r);

@@ -1,7 +1,7 @@
 #include "exports/esportazione.h"
 
 #include "engine/calcolo.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "model/finestra_progetto.h"
 #include "model/input.h"
 #include "model/messaggi.h"
@@ -38,10 +38,10 @@ void ConfermaCampiEsportazione()
 
 namespace {
 
-QString NoteCalcolo()
+QString NoteCalcolo(const VistaRisultati &r)
 {
     QStringList righe;
-    for (const QString &t : ElencoNote.Testi())
+    for (const QString &t : r.Note().Testi())
         righe << t.trimmed();
     righe.removeAll(QString());
     return righe.join(QLatin1Char('\n'));
@@ -62,10 +62,11 @@ EsitoEsportazione PreparaEsportazione(const OpzioniEsportazione &opzioni)
         return EsitoEsportazione::NonRiuscito(
             QStringLiteral("Il file non è stato esportato: il calcolo non si è concluso (%1).").arg(QString::fromUtf8(e.what())));
     }
-    if (CalcoloNonValido != 0) {
+    const VistaRisultati r;
+    if (!r.Valido()) {
         QString m = QStringLiteral("Il file non è stato esportato: il calcolo ha trovato dati che ne impediscono i "
                                    "risultati.");
-        const QString note = NoteCalcolo();
+        const QString note = NoteCalcolo(r);
         if (!note.isEmpty())
             m += QStringLiteral("\n\n") + note;
         return EsitoEsportazione::Rifiutato(m);

@@ -7,6 +7,7 @@
 #include "engine/stato_energia_primaria.h"
 #include "engine/stato_fabbisogno.h"
 #include "engine/stato_servizi.h"
+#include "engine/vista_risultati.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
 
@@ -53,24 +54,24 @@ std::function<float(int)> CampoMese(const ServiziMesi &s, Campo c)
     return [&s, c](int m) { return s[std::size_t(m)].*c; };
 }
 
-// A reading of the balance record, month by month.
-std::function<float(int)> Bilancio(SerieMesi (*lettura)(ServizioBilancio), ServizioBilancio s)
+// A reading of the balance record through the view of the results, month by month.
+std::function<float(int)> Bilancio(SerieMesi (VistaRisultati::*lettura)(ServizioBilancio) const, ServizioBilancio s)
 {
-    return [lettura, s](int m) { return lettura(s)[std::size_t(m)]; };
+    return [lettura, s](int m) { return (VistaRisultati().*lettura)(s)[std::size_t(m)]; };
 }
-std::function<float(int)> BilancioTipo(SerieMesi (*lettura)(ServizioBilancio, TipoGeneratoreBilancio), ServizioBilancio s,
-                                       TipoGeneratoreBilancio tipo)
+std::function<float(int)> BilancioTipo(SerieMesi (VistaRisultati::*lettura)(ServizioBilancio, TipoGeneratoreBilancio) const,
+                                       ServizioBilancio s, TipoGeneratoreBilancio tipo)
 {
-    return [lettura, s, tipo](int m) { return lettura(s, tipo)[std::size_t(m)]; };
+    return [lettura, s, tipo](int m) { return (VistaRisultati().*lettura)(s, tipo)[std::size_t(m)]; };
 }
-std::function<float(int)> BilancioVettore(SerieMesi (*lettura)(ServizioBilancio, VettoreBilancio), ServizioBilancio s,
-                                          VettoreBilancio vettore)
+std::function<float(int)> BilancioVettore(SerieMesi (VistaRisultati::*lettura)(ServizioBilancio, VettoreBilancio) const,
+                                          ServizioBilancio s, VettoreBilancio vettore)
 {
-    return [lettura, s, vettore](int m) { return lettura(s, vettore)[std::size_t(m)]; };
+    return [lettura, s, vettore](int m) { return (VistaRisultati().*lettura)(s, vettore)[std::size_t(m)]; };
 }
 std::function<float(int)> Accumulo(ServizioBilancio s)
 {
-    return [s](int m) { return PerditaBilancio(s, bilancio::Accumulo)[std::size_t(m)]; };
+    return [s](int m) { return VistaRisultati().PerditaCatena(s, bilancio::Accumulo)[std::size_t(m)]; };
 }
 constexpr ServizioBilancio H = ServizioBilancio::Riscaldamento, W = ServizioBilancio::AcquaCalda;
 constexpr TipoGeneratoreBilancio Tutti = TipoGeneratoreBilancio::Nessuno;
@@ -203,61 +204,61 @@ std::vector<DescrizioneGriglia> Costruisci()
     std::vector<DescrizioneGriglia> v;
 
     // Envelope: row 10 is the window's own sum of rows 6 to 8 less row 9.
-    v.push_back(GrigliaLegenda("GridEnergiaTermicaDispersa", 4100, DescrizioniScambiTermici, SimboliScambiTermici, 1,
-                               {Serie(QH_D_Mese), Serie(Qv_Mese), Serie(Qg_Mese), Serie(Qu_Mese), Serie(Qa_Mese),
-                                Serie(Ql_Mese), Serie(Extraflusso_Mese), Serie(Extraflusso_U_Mese), Serie(Qsol_op_Mese),
+    v.push_back(GrigliaLegenda("GridEnergiaTermicaDispersa", 4100, VistaRisultati().Servizi().legende.DescrizioniScambiTermici, VistaRisultati().Servizi().legende.SimboliScambiTermici, 1,
+                               {Serie(VistaRisultati().Riepilogo().Qt_Mese), Serie(VistaRisultati().Riepilogo().Qv_Mese), Serie(VistaRisultati().Riepilogo().Qg_Mese), Serie(VistaRisultati().Riepilogo().Qu_Mese), Serie(VistaRisultati().Riepilogo().Qa_Mese),
+                                Serie(VistaRisultati().Riepilogo().Ql_Mese), Serie(VistaRisultati().AcsRinnovabili().Q_r_zona_edificio), Serie(VistaRisultati().AcsRinnovabili().Q_r_znr_edificio), Serie(VistaRisultati().Fabbisogno().Q_sol_op_risc_edificio),
                                 [](int m) {
                                     const auto i = std::size_t(m);
-                                    return Ql_Mese[i] + Extraflusso_Mese[i] + Extraflusso_U_Mese[i] - Qsol_op_Mese[i];
+                                    return VistaRisultati().Riepilogo().Ql_Mese[i] + VistaRisultati().AcsRinnovabili().Q_r_zona_edificio[i] + VistaRisultati().AcsRinnovabili().Q_r_znr_edificio[i] - VistaRisultati().Fabbisogno().Q_sol_op_risc_edificio[i];
                                 }}));
-    v.push_back(GrigliaLegenda("GridApportiEnergetici", 4100, DescrizioniApporti, SimboliApporti, 1,
-                               {Serie(Qi_Mese), Serie(Qsol_op_Mese), Serie(Qsol_w_Mese)}));
-    v.push_back(GrigliaLegenda("GridFabbisogno", 3700, DescrizioniBilancioRiscaldamento, SimboliBilancioRiscaldamento, 1,
-                               {Serie(QH_nd_Mese), Serie(Qlrh_W_Mese), Serie(Q_primo_H_Mese), Serie(QH_l_e_Mese),
-                                Serie(QH_l_rg_Mese), Serie(Qd_out_Mese), Serie(QH_l_d_Mese), Serie(QH_d_out),
+    v.push_back(GrigliaLegenda("GridApportiEnergetici", 4100, VistaRisultati().Servizi().legende.DescrizioniApporti, VistaRisultati().Servizi().legende.SimboliApporti, 1,
+                               {Serie(VistaRisultati().Riepilogo().Qi_Mese), Serie(VistaRisultati().Fabbisogno().Q_sol_op_risc_edificio), Serie(VistaRisultati().Fabbisogno().Q_sol_w_risc_edificio)}));
+    v.push_back(GrigliaLegenda("GridFabbisogno", 3700, VistaRisultati().Servizi().legende.DescrizioniBilancioRiscaldamento, VistaRisultati().Servizi().legende.SimboliBilancioRiscaldamento, 1,
+                               {Serie(VistaRisultati().Riscaldamento().Q_H_edificio_tot_mese), Serie(VistaRisultati().Acs().Qlrh_W_Mese), Serie(VistaRisultati().Impianto().Q_primo_H_Mese), Serie(VistaRisultati().AcsRinnovabili().Q_l_e_mese),
+                                Serie(VistaRisultati().AcsRinnovabili().Q_l_rg_mese), Serie(VistaRisultati().Impianto().Qd_out_Mese), Serie(VistaRisultati().AcsRinnovabili().Q_l_d_mese), Serie(VistaRisultati().AcsRinnovabili().Qgn_out_Mese_positivo),
                                 // The generators' heat, losses and input are the heating's own in the
                                 // balance record, the hot water's share in its grid.
-                                BilancioTipo(CaloreGenerazioneBilancio, H, Tutti), Bilancio(PerditeGenerazioneBilancio, H),
-                                BilancioTipo(IngressoGenerazioneBilancio, H, Tutti), Serie(QHW_gn_in_Mese),
+                                BilancioTipo(&VistaRisultati::CaloreGenerazione, H, Tutti), Bilancio(&VistaRisultati::PerditeGenerazione, H),
+                                BilancioTipo(&VistaRisultati::IngressoGenerazione, H, Tutti), Serie(VistaRisultati().Impianto().Qgn_in_HW),
                                 // The auxiliaries as the balance by service splits them between heating
                                 // and hot water (a combined generator's by the shares of the two).
-                                CampoMese(AusiliariPerServizio, &ValoriServizi::H),
-                                BilancioTipo(IngressoGenerazioneBilancio, H, TipoGeneratoreBilancio::PompaCalore)}));
+                                CampoMese(VistaRisultati().EnergiaPrimaria().fabbisogno_elettrico_ausiliari, &ValoriServizi::H),
+                                BilancioTipo(&VistaRisultati::IngressoGenerazione, H, TipoGeneratoreBilancio::PompaCalore)}));
     {
         // The cooling totals are the window's own twelve-month sums; the store's season totals stay.
         DescrizioneGriglia g;
         g.nome = QStringLiteral("gridFabbisognoRaffrescamento");
-        g.righe = {Riga(ConUnita("Fabbisogno energetico QC,nd ["), Serie(QC_nd_Mese)),
-                   Riga(ConUnita("Perdite di emissione QC,l,e ["), Serie(QC_l_e_Mese)),
-                   Riga(ConUnita("Perdite di regolazione QC,l,rg ["), Serie(QC_l_rg_Mese)),
-                   Riga(ConUnita("Fabb. in uscita alla distribuzione QC,d,out ["), Serie(QC_d_out_Mese))};
+        g.righe = {Riga(ConUnita("Fabbisogno energetico QC,nd ["), Serie(VistaRisultati().PompeCalore().Q_C_edificio_mese)),
+                   Riga(ConUnita("Perdite di emissione QC,l,e ["), Serie(VistaRisultati().PompeCalore().QC_l_e_k)),
+                   Riga(ConUnita("Perdite di regolazione QC,l,rg ["), Serie(VistaRisultati().PompeCalore().QC_l_rg_k)),
+                   Riga(ConUnita("Fabb. in uscita alla distribuzione QC,d,out ["), Serie(VistaRisultati().PompeCalore().QC_r))};
         v.push_back(std::move(g));
     }
 
     // Services.
-    v.push_back(GrigliaLegenda("GridACS", 3700, DescrizioniBilancioACS, SimboliBilancioACS, 1,
-                               {Serie(Qh_W_Mese), Serie(QW_recupero_docce), Serie(QW_netto_recupero), Serie(QW_er_Mese),
+    v.push_back(GrigliaLegenda("GridACS", 3700, VistaRisultati().Servizi().legende.DescrizioniBilancioACS, VistaRisultati().Servizi().legende.SimboliBilancioACS, 1,
+                               {Serie(VistaRisultati().Acs().Qh_W_Mese), Serie(VistaRisultati().AcsRinnovabili().QW_recupero_docce), Serie(VistaRisultati().AcsRinnovabili().QW_netto_recupero), Serie(VistaRisultati().Acs().QW_er_Mese),
                                 // The store's loss and the generators' heat (a hot-water heat pump's and its
                                 // back-up's), losses and input by every carrier as the balance record holds them.
-                                Serie(QW_d_Mese), Accumulo(W), Serie(QW_gn_out_Mese), Serie(Q_sol_out),
-                                BilancioTipo(CaloreGenerazioneBilancio, W, Tutti), Bilancio(PerditeGenerazioneBilancio, W),
-                                BilancioTipo(IngressoGenerazioneBilancio, W, Tutti), Serie(Qlrh_W_Mese),
-                                CampoMese(AusiliariPerServizio, &ValoriServizi::W)}));
-    v.push_back(GrigliaLegenda("gridIlluminazione", 3700, DescrizioniIlluminazione, SimboliIlluminazione, 0,
-                               {Serie(EnergiaIlluminazioneInterna), Serie(EnergiaParassitaInterna),
+                                Serie(VistaRisultati().Acs().QW_d_Mese), Accumulo(W), Serie(VistaRisultati().TraPassi().QW_gn_out), Serie(VistaRisultati().FontiRinnovabili().Q_sol_out),
+                                BilancioTipo(&VistaRisultati::CaloreGenerazione, W, Tutti), Bilancio(&VistaRisultati::PerditeGenerazione, W),
+                                BilancioTipo(&VistaRisultati::IngressoGenerazione, W, Tutti), Serie(VistaRisultati().Acs().Qlrh_W_Mese),
+                                CampoMese(VistaRisultati().EnergiaPrimaria().fabbisogno_elettrico_ausiliari, &ValoriServizi::W)}));
+    v.push_back(GrigliaLegenda("gridIlluminazione", 3700, VistaRisultati().Servizi().illuminazione.DescrizioniIlluminazione, VistaRisultati().Servizi().illuminazione.SimboliIlluminazione, 0,
+                               {Serie(VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneInterna), Serie(VistaRisultati().Servizi().illuminazione.EnergiaParassitaInterna),
                                 [](int m) {
-                                    return EnergiaIlluminazioneInterna[std::size_t(m)] +
-                                           EnergiaParassitaInterna[std::size_t(m)];
+                                    return VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneInterna[std::size_t(m)] +
+                                           VistaRisultati().Servizi().illuminazione.EnergiaParassitaInterna[std::size_t(m)];
                                 },
-                                Serie(EnergiaIlluminazioneEsterna), Serie(FabbisognoIlluminazione)}));
-    v.push_back(GrigliaLegenda("gridVentilazione", 3700, DescrizioniVentilazione, SimboliVentilazione, 1,
-                               {Serie(EnergiaVentilatoreRipresa), Serie(EnergiaVentilatoreMandata),
-                                CampoMese(AusiliariPerServizio, &ValoriServizi::V)}));
+                                Serie(VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneEsterna), Serie(VistaRisultati().Servizi().illuminazione.FabbisognoIlluminazione)}));
+    v.push_back(GrigliaLegenda("gridVentilazione", 3700, VistaRisultati().Servizi().uta.DescrizioniVentilazione, VistaRisultati().Servizi().uta.SimboliVentilazione, 1,
+                               {Serie(VistaRisultati().Servizi().uta.EnergiaVentilatoreRipresa), Serie(VistaRisultati().Servizi().uta.EnergiaVentilatoreMandata),
+                                CampoMese(VistaRisultati().EnergiaPrimaria().fabbisogno_elettrico_ausiliari, &ValoriServizi::V)}));
     {
-        DescrizioneGriglia g = GrigliaLegenda("gridTrasporto", 3700, DescrizioniTrasporto, SimboliTrasporto, 0,
-                                              {Serie(FabbisognoAscensori), Serie(FabbisognoPiattaforme),
-                                               Serie(FabbisognoMontacarichi), Serie(FabbisognoScaleMobili),
-                                               Serie(FabbisognoMarciapiediMobili), Serie(FabbisognoTrasporto)});
+        DescrizioneGriglia g = GrigliaLegenda("gridTrasporto", 3700, VistaRisultati().Servizi().trasporto.DescrizioniTrasporto, VistaRisultati().Servizi().trasporto.SimboliTrasporto, 0,
+                                              {Serie(VistaRisultati().Servizi().trasporto.FabbisognoAscensori), Serie(VistaRisultati().Servizi().trasporto.FabbisognoPiattaforme),
+                                               Serie(VistaRisultati().Servizi().trasporto.FabbisognoMontacarichi), Serie(VistaRisultati().Servizi().trasporto.FabbisognoScaleMobili),
+                                               Serie(VistaRisultati().Servizi().trasporto.FabbisognoMarciapiediMobili), Serie(VistaRisultati().Servizi().trasporto.FabbisognoTrasporto)});
         for (std::size_t r = 0; r < g.righe.size(); ++r)
             g.righe[r].etichetta = [r, e = g.righe[r].etichetta](const UnitaRisultati &u) {
                 return EtichettaRigaTrasporto(r, e(u));
@@ -267,49 +268,49 @@ std::vector<DescrizioneGriglia> Costruisci()
 
     // Efficiencies: a heat pump alone shows its monthly COP in place of the emission.
     v.push_back(GrigliaRendimenti("Grid_rendimenti_emissione",
-                                  [] { return Tipog("P") ? &COPMedioMese : nullptr; }, &RendimentoEmissioneZona));
-    v.push_back(GrigliaRendimenti("Grid_rendimenti_regolazione", {}, &RendimentoRegolazioneZona));
-    v.push_back(GrigliaRendimenti("Grid_rendimenti_distribuzione", [] { return &RendimentoDistribuzioneMese; }, nullptr));
-    v.push_back(GrigliaRendimenti("Grid_rendimenti_generazione", [] { return &RendimentoGenerazioneMese; }, nullptr));
+                                  [] { return Tipog("P") ? &VistaRisultati().PompeCalore().pdc.COP_medio_mensile : nullptr; }, &VistaRisultati().Impianto().rendimento_emissioneMese));
+    v.push_back(GrigliaRendimenti("Grid_rendimenti_regolazione", {}, &VistaRisultati().Impianto().rendimento_regolazioneMese));
+    v.push_back(GrigliaRendimenti("Grid_rendimenti_distribuzione", [] { return &VistaRisultati().AcsRinnovabili().rendimento_distribuzione_mese_riepilogo; }, nullptr));
+    v.push_back(GrigliaRendimenti("Grid_rendimenti_generazione", [] { return &VistaRisultati().Impianto().rendimento_generazione_mese; }, nullptr));
 
     // Renewables.
     {
         DescrizioneGriglia g;
         g.nome = QStringLiteral("VSFlexGridSolareTermico");
-        g.righe = {RigaAnno(ConUnita("Fabb. in entrata alla distribuzione QW,d,in ["), Q_d_in, Q_d_in_tot),
-                   RigaAnno(ConUnita("Perdite del serbatoio di accumulo QW,l,s ["), Q_l_W_s, Q_l_W_s_tot),
-                   RigaAnno(ConUnita("Fabbisogno applicato QW,gn,out ["), QW_gn_out_Mese, QW_gn_out_tot),
+        g.righe = {RigaAnno(ConUnita("Fabb. in entrata alla distribuzione QW,d,in ["), VistaRisultati().AcsRinnovabili().Q_d_in, VistaRisultati().AcsRinnovabili().Q_d_in_tot),
+                   RigaAnno(ConUnita("Perdite del serbatoio di accumulo QW,l,s ["), VistaRisultati().Acs().Q_l_W_s, VistaRisultati().Acs().Q_l_W_s_tot),
+                   RigaAnno(ConUnita("Fabbisogno applicato QW,gn,out ["), VistaRisultati().TraPassi().QW_gn_out, VistaRisultati().AcsRinnovabili().QW_gn_out_tot),
                    RigaAnno(ConUnita("Energia irradiata sul piano dei pannelli [", "/m²]"),
-                            Irradiazione_media_mensile_giornaliera_H_st, Irradiazione_media_mensile_giornaliera_H_st_tot),
-                   RigaAnno(ConUnita("Energia prodotta dell'impianto QW,sol,out ["), Q_sol_out, Q_sol_out_tot),
-                   RigaAnno(Fissa("Copertura del fabbisogno applicato [%]"), Q_sol_out_cope, Q_sol_out_cope_tot, "##0.0%"),
-                   RigaAnno(ConUnita("Fabbisogno in eccesso ["), QW_eccesso_Mese, QW_eccesso_tot),
-                   RigaAnno(ConUnita("Fabbisogno di integrazione ["), QW_integrazione_Mese, QW_integrazione_tot)};
+                            VistaRisultati().FontiRinnovabili().Irradiazione_media_mensile_giornaliera_H_st, VistaRisultati().FontiRinnovabili().Irradiazione_media_mensile_giornaliera_H_st_tot),
+                   RigaAnno(ConUnita("Energia prodotta dell'impianto QW,sol,out ["), VistaRisultati().FontiRinnovabili().Q_sol_out, VistaRisultati().FontiRinnovabili().Q_sol_out_tot),
+                   RigaAnno(Fissa("Copertura del fabbisogno applicato [%]"), VistaRisultati().FontiRinnovabili().Q_sol_out_cope, VistaRisultati().AcsRinnovabili().Q_sol_out_cope_tot, "##0.0%"),
+                   RigaAnno(ConUnita("Fabbisogno in eccesso ["), VistaRisultati().AcsRinnovabili().QW_eccesso_solare, VistaRisultati().AcsRinnovabili().QW_eccesso_solare_tot),
+                   RigaAnno(ConUnita("Fabbisogno di integrazione ["), VistaRisultati().TraPassi().QW_integrazione, VistaRisultati().AcsRinnovabili().QW_integrazione_tot)};
         v.push_back(std::move(g));
     }
     {
         DescrizioneGriglia g;
         g.nome = QStringLiteral("VSFlexGridFotovoltaico");
         g.righe = {RigaAnno(ConUnita("Energia irradiata sul piano dei moduli [", "/m²]"),
-                            Irradiazione_media_mensile_giornaliera_H_fv, Irradiazione_media_mensile_giornaliera_H_fv_tot),
-                   RigaAnno(ConUnita("Producibilità di energia elettrica ["), E_el_pv_out, E_el_pv_out_tot)};
+                            VistaRisultati().FontiRinnovabili().Irradiazione_media_mensile_giornaliera_H_fv, VistaRisultati().FontiRinnovabili().Irradiazione_media_mensile_giornaliera_H_fv_tot),
+                   RigaAnno(ConUnita("Producibilità di energia elettrica ["), VistaRisultati().FontiRinnovabili().E_el_pv_out, VistaRisultati().FontiRinnovabili().E_el_pv_out_tot)};
         v.push_back(std::move(g));
     }
     {
         DescrizioneGriglia g;
         g.nome = QStringLiteral("VSFlexGridBiomasse");
-        g.righe = {Riga(ConUnita("Fabb. assegnato al sist. a biomassa Qgn,out ["), Serie(Qgn_out_biomasse)),
-                   Riga(ConUnita("Perdite di generazione Ql,gn ["), Serie(Ql_gn_biomasse)),
-                   Riga(ConUnita("Perdite di accumulo Ql,gn,s ["), Serie(Ql_gn_s_biomasse)),
-                   Riga(ConUnita("Fabb. all'ingresso Q,gn,in ["), Serie(Q_gn_in_biomasse)),
-                   Riga(ConUnita("Fabb. ausiliari el. Qgn,aux,el ["), Serie(Qgn_aux_el_biomasse))};
+        g.righe = {Riga(ConUnita("Fabb. assegnato al sist. a biomassa Qgn,out ["), Serie(VistaRisultati().Impianto().Q_gn_out_bio)),
+                   Riga(ConUnita("Perdite di generazione Ql,gn ["), Serie(VistaRisultati().Impianto().Q_bio_l)),
+                   Riga(ConUnita("Perdite di accumulo Ql,gn,s ["), Serie(VistaRisultati().Impianto().Q_bio_accumulo)),
+                   Riga(ConUnita("Fabb. all'ingresso Q,gn,in ["), Serie(VistaRisultati().Impianto().Q_bio_in)),
+                   Riga(ConUnita("Fabb. ausiliari el. Qgn,aux,el ["), Serie(VistaRisultati().Impianto().Q_bio_aux))};
         v.push_back(std::move(g));
     }
     {
         DescrizioneGriglia g;
         g.nome = QStringLiteral("VSFlexGridTeleriscaldamento");
-        g.righe = {Riga(ConUnita("En. term. in entrata alla sottostaz. Qss,in ["), Serie(Qss_in)),
-                   Riga(ConUnita("En. term. dispersa dalla sottostaz. Qll,ss,env ["), Serie(Qll_ss_env))};
+        g.righe = {Riga(ConUnita("En. term. in entrata alla sottostaz. Qss,in ["), Serie(VistaRisultati().Impianto().Q_tele_in)),
+                   Riga(ConUnita("En. term. dispersa dalla sottostaz. Qll,ss,env ["), Serie(VistaRisultati().Impianto().Q_tele_l))};
         v.push_back(std::move(g));
     }
     {
@@ -321,40 +322,40 @@ std::vector<DescrizioneGriglia> Costruisci()
         RigaGriglia congruo;
         congruo.tipo = TipoRiga::Si;
         congruo.etichetta = Fissa("L'accumulo è congruo?");
-        congruo.valore = Serie(alpha_CG);
+        congruo.valore = Serie(VistaRisultati().Servizi().cogenerazione.CogenerazioneRapportoAccumulo);
         congruo.totale = Totale::Nessuno;
-        g.righe = {Riga(ConUnita("QH,d,out ["), Serie(QH_d_out)),
-                   Riga(ConUnita("QW,d,out ["), Serie(QW_d_out_CG)),
-                   Riga(ConUnita("Perdite di accumulo Ql,CG,s ["), Serie(Ql_CG_s)),
-                   Riga(ConUnita("Energia termica utile prodotta QCG,ter,out ["), Serie(QCG_ter_out)),
-                   Riga(ConUnita("QCG,s,design ["), Serie(QCG_s_design)),
-                   RigaFormato(Fissa("alpha"), alpha_CG, due, Totale::Nessuno),
+        g.righe = {Riga(ConUnita("QH,d,out ["), Serie(VistaRisultati().AcsRinnovabili().Qgn_out_Mese_positivo)),
+                   Riga(ConUnita("QW,d,out ["), Serie(VistaRisultati().Servizi().cogenerazione.CogenerazioneFabbisognoACS)),
+                   Riga(ConUnita("Perdite di accumulo Ql,CG,s ["), Serie(VistaRisultati().Servizi().cogenerazione.CogenerazionePerditeAccumulo)),
+                   Riga(ConUnita("Energia termica utile prodotta QCG,ter,out ["), Serie(VistaRisultati().Servizi().cogenerazione.CogenerazioneFabbisognoTotale)),
+                   Riga(ConUnita("QCG,s,design ["), Serie(VistaRisultati().Servizi().cogenerazione.CogenerazioneAccumuloRichiesto)),
+                   RigaFormato(Fissa("alpha"), VistaRisultati().Servizi().cogenerazione.CogenerazioneRapportoAccumulo, due, Totale::Nessuno),
                    congruo,
-                   RigaFormato(Fissa("Periodo attivazione riscaldamento [h]"), periodo_attivazione_CG, intero, Totale::Somma),
-                   RigaFormato(Fissa("Potenza termica di picco [kW]"), potenza_termica_picco_CG, uno, Totale::Somma),
-                   RigaFormato(Fissa("Fattore di carico"), fattore_carico_CG, due, Totale::Nessuno),
-                   RigaFormato(Fissa("Ore di funzionamento effettive [h]"), ore_funzionamento_CG, intero, Totale::Somma),
-                   Riga(ConUnita("Energia elettrica prodotta ["), Serie(energia_elettrica_CG)),
-                   Riga(ConUnita("Energia termica in uscita dal cogeneratore ["), Serie(energia_termica_uscita_CG)),
-                   Riga(ConUnita("Energia termica in entrata dal cogeneratore ["), Serie(energia_termica_entrata_CG)),
-                   Riga(ConUnita("Energia da integrare ["), Serie(energia_integrazione_CG)),
-                   Riga(ConUnita("Fabbisogno di energia di combustione ["), Serie(energia_combustione_CG)),
-                   Riga(ConUnita("Fabbisogno di energia elettrica per ausiliari ["), Serie(energia_ausiliari_CG))};
+                   RigaFormato(Fissa("Periodo attivazione riscaldamento [h]"), VistaRisultati().Servizi().cogenerazione.CogenerazioneOre, intero, Totale::Somma),
+                   RigaFormato(Fissa("Potenza termica di picco [kW]"), VistaRisultati().Servizi().cogenerazione.CogenerazionePotenzaMedia, uno, Totale::Somma),
+                   RigaFormato(Fissa("Fattore di carico"), VistaRisultati().Servizi().cogenerazione.CogenerazioneFattoreCarico, due, Totale::Nessuno),
+                   RigaFormato(Fissa("Ore di funzionamento effettive [h]"), VistaRisultati().Servizi().cogenerazione.CogenerazioneOreEquivalenti, intero, Totale::Somma),
+                   Riga(ConUnita("Energia elettrica prodotta ["), Serie(VistaRisultati().Servizi().cogenerazione.CogenerazioneEnergiaElettrica)),
+                   Riga(ConUnita("Energia termica in uscita dal cogeneratore ["), Serie(VistaRisultati().Servizi().cogenerazione.CogenerazioneEnergiaTermica)),
+                   Riga(ConUnita("Energia termica in entrata dal cogeneratore ["), Serie(VistaRisultati().Servizi().cogenerazione.CogenerazioneEnergiaCombustibile)),
+                   Riga(ConUnita("Energia da integrare ["), Serie(VistaRisultati().TraPassi().Q_H_residuo_cogenerazione)),
+                   Riga(ConUnita("Fabbisogno di energia di combustione ["), Serie(VistaRisultati().Servizi().cogenerazione.CogenerazioneEnergiaCombustibileNominale)),
+                   Riga(ConUnita("Fabbisogno di energia elettrica per ausiliari ["), Serie(VistaRisultati().TraPassi().Qaux_d_coge))};
         v.push_back(std::move(g));
     }
 
     // Primary energy by service, then by zone.
-    v.push_back(GrigliaEnergiaPrimaria("GridEnergiaPrimariaRinnovabile", energia_primaria_ren, false));
-    v.push_back(GrigliaEnergiaPrimaria("GridEnergiaPrimariaNonRinnovabile", energia_primaria_nren, false));
-    v.push_back(GrigliaEnergiaPrimaria("GridEnergiaPrimariaTotale", energia_primaria_tot, false));
-    v.push_back(GrigliaEnergiaPrimaria("GridEnergiaPrimariaQR", QR, true));
-    v.push_back(GrigliaZone("GridRipartizioneRinnovabile", ripartizioni_energia_primaria_ren, RegolaZone::Energia));
-    v.push_back(GrigliaZone("GridRipartizioneNonRinnovabile", ripartizioni_energia_primaria_nren, RegolaZone::Energia));
-    v.push_back(GrigliaZone("GridRipartizioneTotale", ripartizioni_energia_primaria_tot, RegolaZone::Energia));
-    v.push_back(GrigliaZone("GridRipartizionePerc", percentuali_ripartizioni_energia_primaria, RegolaZone::Quota));
-    v.push_back(GrigliaZone("GridRipartizioneIndiciRinnovabile", EPI_ren, RegolaZone::Indice));
-    v.push_back(GrigliaZone("GridRipartizioneIndiciNonRinnovabile", EPI_nren, RegolaZone::Indice));
-    v.push_back(GrigliaZone("GridRipartizioneIndiciTOTALE", EPI_tot, RegolaZone::Indice, "TOTALE"));
+    v.push_back(GrigliaEnergiaPrimaria("GridEnergiaPrimariaRinnovabile", VistaRisultati().Vettori().energia_primaria_ren, false));
+    v.push_back(GrigliaEnergiaPrimaria("GridEnergiaPrimariaNonRinnovabile", VistaRisultati().Vettori().energia_primaria_nren, false));
+    v.push_back(GrigliaEnergiaPrimaria("GridEnergiaPrimariaTotale", VistaRisultati().Vettori().energia_primaria_tot, false));
+    v.push_back(GrigliaEnergiaPrimaria("GridEnergiaPrimariaQR", VistaRisultati().Vettori().QR, true));
+    v.push_back(GrigliaZone("GridRipartizioneRinnovabile", VistaRisultati().Vettori().ripartizioni_energia_primaria_ren, RegolaZone::Energia));
+    v.push_back(GrigliaZone("GridRipartizioneNonRinnovabile", VistaRisultati().Vettori().ripartizioni_energia_primaria_nren, RegolaZone::Energia));
+    v.push_back(GrigliaZone("GridRipartizioneTotale", VistaRisultati().Vettori().ripartizioni_energia_primaria_tot, RegolaZone::Energia));
+    v.push_back(GrigliaZone("GridRipartizionePerc", VistaRisultati().Vettori().percentuali_ripartizioni_energia_primaria, RegolaZone::Quota));
+    v.push_back(GrigliaZone("GridRipartizioneIndiciRinnovabile", VistaRisultati().Vettori().EPI_ren, RegolaZone::Indice));
+    v.push_back(GrigliaZone("GridRipartizioneIndiciNonRinnovabile", VistaRisultati().Vettori().EPI_nren, RegolaZone::Indice));
+    v.push_back(GrigliaZone("GridRipartizioneIndiciTOTALE", VistaRisultati().Vettori().EPI_tot, RegolaZone::Indice, "TOTALE"));
 
     // Balance by carrier.
     {
@@ -367,52 +368,52 @@ std::vector<DescrizioneGriglia> Costruisci()
         // electricity) and its boiler each their own, a pellet boiler beside them on the boiler's rows
         // (the heat and the input of what burns).
         const auto termica = [](int m) {
-            return IngressoTermicoBilancio(H)[std::size_t(m)] + IngressoTermicoBilancio(W)[std::size_t(m)];
+            return VistaRisultati().IngressoTermico(H)[std::size_t(m)] + VistaRisultati().IngressoTermico(W)[std::size_t(m)];
         };
         DescrizioneGriglia g;
         g.nome = QStringLiteral("gridBilancio");
         g.righeRiservate = 180;
         g.righe = {
             Titolo(ConUnita("Fabb. in uscita dai generatori [")),
-            Condizionata(Riga(Fissa("H (caldaia)"), Bilancio(CaloreTermicoBilancio, H)), T),
-            Condizionata(Riga(Fissa("H (PDC)"), BilancioVettore(CaloreGenerazioneBilancio, H, VettoreBilancio::Elettricita)), T),
-            Condizionata(Riga(Fissa("H "), Serie(Qgn_out_Mese)), nonT),
-            Riga(Fissa("W "), Serie(fab_ACS_out)),
-            Riga(Fissa("H+W "), Serie(Qd_outHW)),
-            Riga(Fissa("C "), Serie(QC_d_out_Mese)),
+            Condizionata(Riga(Fissa("H (caldaia)"), Bilancio(&VistaRisultati::CaloreTermico, H)), T),
+            Condizionata(Riga(Fissa("H (PDC)"), BilancioVettore(&VistaRisultati::CaloreGenerazione, H, VettoreBilancio::Elettricita)), T),
+            Condizionata(Riga(Fissa("H "), Serie(VistaRisultati().Impianto().Qgn_out_Mese)), nonT),
+            Riga(Fissa("W "), Serie(VistaRisultati().TraPassi().fab_ACS_out)),
+            Riga(Fissa("H+W "), Serie(VistaRisultati().TraPassi().Qd_outHW)),
+            Riga(Fissa("C "), Serie(VistaRisultati().PompeCalore().QC_r)),
             Vuota(),
             Titolo(ConUnita("Fabb. in ingresso ai generatori [")),
-            Condizionata(Riga(Fissa("H (termica)"), Bilancio(IngressoTermicoBilancio, H)), nePnéT),
-            Condizionata(Riga(Fissa("H (caldaia)(termica)"), Bilancio(IngressoTermicoBilancio, H)), PoT),
+            Condizionata(Riga(Fissa("H (termica)"), Bilancio(&VistaRisultati::IngressoTermico, H)), nePnéT),
+            Condizionata(Riga(Fissa("H (caldaia)(termica)"), Bilancio(&VistaRisultati::IngressoTermico, H)), PoT),
             Condizionata(Riga(Fissa("H (PDC)(elettrica)"),
-                              BilancioVettore(IngressoGenerazioneBilancio, H, VettoreBilancio::Elettricita)),
+                              BilancioVettore(&VistaRisultati::IngressoGenerazione, H, VettoreBilancio::Elettricita)),
                          PoT),
-            Riga(Fissa("W (termica)"), Bilancio(IngressoTermicoBilancio, W)),
+            Riga(Fissa("W (termica)"), Bilancio(&VistaRisultati::IngressoTermico, W)),
             Riga(Fissa("H+W (termica)"), termica),
-            Riga(Fissa("C (elettrica)"), Serie(E_el_C)),
-            Blocco("Fabb. di en. el. degli ausiliari", energia_elettrica_ausiliari),
-            Blocco("Fabb. di en. el. (ausiliari+gener.)", energia_elettrica_totale),
-            Blocco("Fabb. di en. el. ripartizione perc.", ripartizione_energia_elettrica, true),
+            Riga(Fissa("C (elettrica)"), Serie(VistaRisultati().PompeCalore().Qe_l)),
+            Blocco("Fabb. di en. el. degli ausiliari", VistaRisultati().EnergiaPrimaria().fabbisogno_elettrico_ausiliari),
+            Blocco("Fabb. di en. el. (ausiliari+gener.)", VistaRisultati().EnergiaPrimaria().fabbisogno_elettrico_totale),
+            Blocco("Fabb. di en. el. ripartizione perc.", VistaRisultati().TraPassi().ripartizione_fabbisogno_elettrico, true),
             Vuota(),
             Titolo(ConUnita("Producibilità di impianti in situ [")),
             Vuota(),
-            Riga(Fissa("Energia termica da solare termico"), Serie(Q_sol_out)),
-            Riga(Fissa("Energia elettrica da fotovoltaico"), Serie(E_el_pv_out)),
-            Riga(Fissa("Energia estratta da PDC"), Serie(energia_estratta_PDC)),
-            Riga(Fissa("Energia elettrica da cogenerazione"), Serie(energia_elettrica_CG)),
-            Blocco("Producibilità di impianti in situ per servizio", producibilita_per_servizio),
-            Blocco("En. el. immediatamente utilizzata", energia_elettrica_utilizzata),
-            Blocco("Energia el. in eccesso", energia_elettrica_eccesso),
-            Blocco("Energia el. da integrare con la rete", energia_elettrica_da_integrare),
-            Blocco("Alloc. per usi termici del cogener.", allocazione_termica_cogeneratore, false,
+            Riga(Fissa("Energia termica da solare termico"), Serie(VistaRisultati().FontiRinnovabili().Q_sol_out)),
+            Riga(Fissa("Energia elettrica da fotovoltaico"), Serie(VistaRisultati().FontiRinnovabili().E_el_pv_out)),
+            Riga(Fissa("Energia estratta da PDC"), Serie(VistaRisultati().EnergiaPrimaria().energia_estratta_PDC)),
+            Riga(Fissa("Energia elettrica da cogenerazione"), Serie(VistaRisultati().Servizi().cogenerazione.CogenerazioneEnergiaElettrica)),
+            Blocco("Producibilità di impianti in situ per servizio", VistaRisultati().EnergiaPrimaria().produzione_in_situ_servizi),
+            Blocco("En. el. immediatamente utilizzata", VistaRisultati().EnergiaPrimaria().energia_elettrica_utilizzata),
+            Blocco("Energia el. in eccesso", VistaRisultati().EnergiaPrimaria().energia_elettrica_eccesso),
+            Blocco("Energia el. da integrare con la rete", VistaRisultati().EnergiaPrimaria().energia_elettrica_da_integrare),
+            Blocco("Alloc. per usi termici del cogener.", VistaRisultati().Servizi().cogenerazione.AllocazioneUsiTermiciCogeneratore, false,
                    [] { return DatiProgetto.rinnovabili_cogenerazione == 1; }),
-            Blocco("Nearby fossile", energia_fossile_nearby),
-            Blocco("Nearby elettrica", energia_elettrica_nearby),
-            Blocco("Energia fossile on site", energia_termica_onsite),
-            Blocco("Energia elettrica on site", energia_elettrica_onsite),
-            Blocco("Energia biomasse on site", energia_biomasse_onsite, false,
+            Blocco("Nearby fossile", VistaRisultati().Vettori().energia_fossile_nearby),
+            Blocco("Nearby elettrica", VistaRisultati().Vettori().energia_elettrica_nearby),
+            Blocco("Energia fossile on site", VistaRisultati().Vettori().energia_termica_onsite),
+            Blocco("Energia elettrica on site", VistaRisultati().Vettori().energia_elettrica_onsite),
+            Blocco("Energia biomasse on site", VistaRisultati().EnergiaPrimaria().energia_biomassa, false,
                    [] { return DatiProgetto.rinnovabili_biomasse == 1; }),
-            Blocco("Energia elettrica esportata", energia_elettrica_exported),
+            Blocco("Energia elettrica esportata", VistaRisultati().Vettori().energia_elettrica_exported),
         };
         v.push_back(std::move(g));
     }
@@ -560,7 +561,7 @@ void RiempiZone(ContenutoGriglia &g, const DescrizioneGriglia &d, const UnitaRis
 void RiempiRendimenti(ContenutoGriglia &g, const DescrizioneGriglia &d, const UnitaRisultati &u)
 {
     // A new content each time: a month outside the heating period is empty, whatever an earlier fill wrote.
-    const auto Mostrato = [&](int m) { return u.ModalitaDebug || GGme[std::size_t(m)] > 0; };
+    const auto Mostrato = [&](int m) { return u.ModalitaDebug || VistaRisultati().Stagione().GGme[std::size_t(m)] > 0; };
     const QString formato = QString::fromLatin1(FormatoRendimenti);
     g.ImpostaColonne(13);
     g.ImpostaRigheFisse(1);

@@ -5,6 +5,7 @@
 
 #include "engine/nomi_risultati.h"
 #include "engine/stato_indici.h"
+#include "engine/vista_risultati.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
@@ -110,12 +111,12 @@ Grafico GraficoNonRappresentabile(Grafico::Tipo tipo)
 
 Grafico GraficoDispersioniGlobali()
 {
-    if (ContaDiversiDaZero({Qt_Totale, Qg_Totale, Qv_Totale, Qu_Totale, Qa_Totale}) < 2)
+    if (ContaDiversiDaZero({VistaRisultati().Riepilogo().Qt_Totale, VistaRisultati().Riepilogo().Qg_Totale, VistaRisultati().Riepilogo().Qv_Totale, VistaRisultati().Riepilogo().Qu_Totale, VistaRisultati().Riepilogo().Qa_Totale}) < 2)
         return GraficoNonRappresentabile(Grafico::Tipo::Torta);
     Grafico g = Torta(QStringLiteral("Dispersioni per trasmissione e ventilazione [%]"));
-    const double T = double(Ql_Totale) + double(Qv_Totale);
+    const double T = double(VistaRisultati().Riepilogo().Ql_Totale) + double(VistaRisultati().Riepilogo().Qv_Totale);
     if (T > 0) {
-        const double tr = Ql_Totale / T, ve = Qv_Totale / T;
+        const double tr = VistaRisultati().Riepilogo().Ql_Totale / T, ve = VistaRisultati().Riepilogo().Qv_Totale / T;
         g.AggiungiFetta(Fetta(tr), QColor(255, 0, 0), QStringLiteral("QH,tr\t") + Percentuale(tr));
         g.AggiungiFetta(Fetta(ve), QColor(255, 100, 100), QStringLiteral("QH,ve\t") + Percentuale(ve));
     }
@@ -126,7 +127,7 @@ Grafico GraficoDispersioniTipologie()
 {
     std::array<double, MaxStruttureEdilizieTipo + 1> somme{};
     for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
-        const float ht = HT_struttura[std::size_t(s)];
+        const float ht = VistaRisultati().Involucro().UA_struttura[std::size_t(s)];
         const int t = StruttureEdilizie[std::size_t(s)].struttura_tipo;
         if (ht > 0 && t >= 1 && t <= MaxStruttureEdilizieTipo)
             somme[std::size_t(t)] += ht;
@@ -154,12 +155,12 @@ Grafico GraficoDispersioniZona(int zona)
     const bool valida = zona >= 1 && zona <= MaxZoneCalcolo;
     int m = 0;
     for (int s = 1; valida && s <= MaxStruttureEdilizie; ++s)
-        m += HT_struttura_zona[std::size_t(zona)][std::size_t(s)] > 0 ? 1 : 0;
+        m += VistaRisultati().Involucro().UA_zona_struttura[std::size_t(zona)][std::size_t(s)] > 0 ? 1 : 0;
     Grafico g = Barre(QStringLiteral("Dispersioni per trasmissione per ogni struttura disperdente ZT %1 [W/K]").arg(zona), m);
     g.AggiungiSerie(QString(), Verde);
     int p = 0;
     for (int s = 1; valida && s <= MaxStruttureEdilizie; ++s) {
-        const float v = HT_struttura_zona[std::size_t(zona)][std::size_t(s)];
+        const float v = VistaRisultati().Involucro().UA_zona_struttura[std::size_t(zona)][std::size_t(s)];
         if (v <= 0)
             continue;
         ++p;
@@ -179,7 +180,7 @@ Grafico GraficoDispersioniEsposizione()
             continue;
         for (int i = 0; i < 9; ++i)
             if (st.esposizione == QLatin1String(codici[i])) {
-                somme[std::size_t(i + 1)] += HT_struttura[std::size_t(s)];
+                somme[std::size_t(i + 1)] += VistaRisultati().Involucro().UA_struttura[std::size_t(s)];
                 break;
             }
     }
@@ -194,7 +195,7 @@ Grafico GraficoDispersioniEsposizione()
 
 Grafico GraficoApporti()
 {
-    const float qi = Qi_Totale, qop = Qsol_op_Totale(), qw = Qsol_w_Totale();
+    const float qi = VistaRisultati().Riepilogo().Qi_Totale, qop = VistaRisultati().ApportiSolariOpachi(), qw = VistaRisultati().ApportiSolariVetrati();
     if (ContaDiversiDaZero({qi, qop, qw}) < 2)
         return GraficoNonRappresentabile(Grafico::Tipo::Torta);
     Grafico g = Torta(QStringLiteral("Apporti energetici interni e solari [%]"));
@@ -238,11 +239,11 @@ Grafico GraficoFabbisogni(const ContestoGrafici &c)
 {
     // The generators' heat and input are the heating's own in the balance record, as in its grid.
     constexpr ServizioBilancio H = ServizioBilancio::Riscaldamento;
-    const std::pair<float, const char *> voci[] = {{Q_H_edificio_totale, "QH,nd"},
-                                                   {Q_primo_H_tot, "Q'H"},
-                                                   {Qd_out_tot, "QH,d,out"},
-                                                   {CaloreGenerazioneBilancio(H)[0], "QH,gn,out"},
-                                                   {IngressoGenerazioneBilancio(H)[0], "QH,gn,in"}};
+    const std::pair<float, const char *> voci[] = {{VistaRisultati().Riscaldamento().Q_H_edificio_totale, "QH,nd"},
+                                                   {VistaRisultati().Impianto().Q_primo_H_tot, "Q'H"},
+                                                   {VistaRisultati().Impianto().Qd_out_tot, "QH,d,out"},
+                                                   {VistaRisultati().CaloreGenerazione(H)[0], "QH,gn,out"},
+                                                   {VistaRisultati().IngressoGenerazione(H)[0], "QH,gn,in"}};
     int positivi = 0;
     for (const auto &v : voci)
         positivi += v.first > 0 ? 1 : 0;
@@ -269,8 +270,8 @@ Grafico GraficoApportiFabbisogno(const ContestoGrafici &c)
     g.AggiungiSerie(QStringLiteral("Fabbisogno termico"), Rosso);
     g.AggiungiSerie(QStringLiteral("Apporti termici"), Verde);
     for (int m = 1; m <= 12; ++m) {
-        g.SetValore(1, m, Qdisp_Mese[std::size_t(m)] / d);
-        g.SetValore(2, m, Qut_Mese[std::size_t(m)] / d);
+        g.SetValore(1, m, VistaRisultati().AcsRinnovabili().Q_ls_H_edificio[std::size_t(m)] / d);
+        g.SetValore(2, m, VistaRisultati().Riepilogo().Qut_Mese[std::size_t(m)] / d);
         g.SetEtichetta(m, Mese(c, m));
     }
     return g;
@@ -281,7 +282,7 @@ Grafico GraficoSolareTermico(const ContestoGrafici &c)
     if (DatiProgetto.rinnovabili_solare_termico != 1)
         return GraficoNonRappresentabile();
     return Mensile(QStringLiteral("Energia prodotta dell'impianto [") + c.u_misura + QLatin1Char(']'),
-                   QStringLiteral("QW,sol,out"), Q_sol_out, c);
+                   QStringLiteral("QW,sol,out"), VistaRisultati().FontiRinnovabili().Q_sol_out, c);
 }
 
 Grafico GraficoFotovoltaico(const ContestoGrafici &c)
@@ -289,20 +290,20 @@ Grafico GraficoFotovoltaico(const ContestoGrafici &c)
     if (DatiProgetto.rinnovabili_fotovoltaico != 1)
         return GraficoNonRappresentabile();
     return Mensile(QStringLiteral("Energia elettrica prodotta [") + c.u_misura + QLatin1Char(']'),
-                   QStringLiteral("Eel,pv,out"), E_el_pv_out, c);
+                   QStringLiteral("Eel,pv,out"), VistaRisultati().FontiRinnovabili().E_el_pv_out, c);
 }
 
 Grafico GraficoVerifica(int indice, const ContestoGrafici &c)
 {
     const Verifica verifiche[8] = {
-        {"EPH,nd ", true, &EP_H_nd, &EP_H_nd_lim, 1},
-        {"EPC,nd ", true, &EP_C_nd, &EP_C_nd_lim, 1},
-        {"EPgl,nd ", true, &EP_gl_tot, &EP_gl_tot_lim, 1},
-        {"Eta,H", false, &eta_2105_H, &eta_2105_H_lim, 0},
-        {"Eta,C", false, &eta_2105_C, &eta_2105_C_lim, 0},
-        {"Eta,W", false, &eta_2105_W, &eta_2105_W_lim, 0},
-        {"H'T [W/m² K]", false, &H_primo_T, &H_primo_T_lim, 1},
-        {"Asol,est/Asup utile", false, &prestazione_estiva, &prestazione_estiva_lim, 1},
+        {"EPH,nd ", true, &VistaRisultati().Verifiche().EP_H_nd, &VistaRisultati().Riferimento().EP_H_nd_rif, 1},
+        {"EPC,nd ", true, &VistaRisultati().Prestazione().EP_C_nd, &VistaRisultati().Riferimento().EP_C_nd_rif, 1},
+        {"EPgl,nd ", true, &VistaRisultati().Vettori().EPI_tot[0].Totale, &VistaRisultati().Riferimento().EP_tot_rif.Totale, 1},
+        {"Eta,H", false, &VistaRisultati().Prestazione().eta_2105_H, &VistaRisultati().Riferimento().eta_H_rif, 0},
+        {"Eta,C", false, &VistaRisultati().Prestazione().eta_2105_C, &VistaRisultati().Riferimento().eta_C_rif, 0},
+        {"Eta,W", false, &VistaRisultati().Prestazione().eta_2105_W, &VistaRisultati().Riferimento().eta_W_rif, 0},
+        {"H'T [W/m² K]", false, &VistaRisultati().Prestazione().H_primo_T, &VistaRisultati().Prestazione().H_primo_T_lim, 1},
+        {"Asol,est/Asup utile", false, &VistaRisultati().Verifiche().prestazione_estiva, &VistaRisultati().Prestazione().prestazione_estiva_lim, 1},
     };
     if (indice < 0 || indice > 7)
         return GraficoNonRappresentabile();

@@ -1,7 +1,7 @@
 #include "results/griglie_analitiche.h"
 
 #include "engine/nomi_risultati.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "engine/stato_fabbisogno.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
@@ -52,7 +52,7 @@ float Btrx(int a)
 {
     const int n = a - 2000;
     if (n >= 1 && n < 1000 && n <= MaxZoneNRCalcolo)
-        return Btrx_ZNR[std::size_t(n)];
+        return VistaRisultati().TraPassi().BtrU[std::size_t(n)];
     return 1;
 }
 
@@ -251,14 +251,14 @@ QString RiepilogoHtrAdj(int zona)
 {
     return QStringLiteral("Il coefficiente globale di scambio termico per trasmissione Htr,adj, corretto per tenere "
                           "conto della differenza di temperatura interno-esterno, è pari a ") +
-           Formato(H_tr_adj_tot[std::size_t(zona)], u"##########0.0") + QStringLiteral(" [W/K]");
+           Formato(VistaRisultati().Involucro().H_tr_adj_tot[std::size_t(zona)], u"##########0.0") + QStringLiteral(" [W/K]");
 }
 
 QString RiepilogoHveAdj(int zona)
 {
     return QStringLiteral("Il coefficiente globale di scambio termico per ventilazione Hve,adj, corretto per tenere "
                           "conto della differenza di temperatura interno-esterno, è pari a ") +
-           Formato(H_ve_adj[std::size_t(zona)], u"##########0.0") + QStringLiteral(" [W/K]");
+           Formato(VistaRisultati().Involucro().H_ve_adj[std::size_t(zona)], u"##########0.0") + QStringLiteral(" [W/K]");
 }
 
 std::array<TabellaFlussi, 8> TabelleFlussi(int z, int larghezzaFinestra)
@@ -267,16 +267,16 @@ std::array<TabellaFlussi, 8> TabelleFlussi(int z, int larghezzaFinestra)
     const auto T = [](const char *t) { return QString::fromUtf8(t); };
     return {{
         {T("Aree solari dei componenti trasparenti [m²]"), Aree(vetrate, larghezzaFinestra)},
-        {T("Flusso termico solare da componenti trasparenti Phi sol [W]"), Flussi(vetrate, Q_sol_struttura, larghezzaFinestra)},
+        {T("Flusso termico solare da componenti trasparenti Phi sol [W]"), Flussi(vetrate, VistaRisultati().Fabbisogno().Q_sol_struttura, larghezzaFinestra)},
         {T("Aree solari dei componenti opachi [m²]"), Aree(opache, larghezzaFinestra)},
-        {T("Flusso termico solare da componenti opachi Phi sol [W]"), Flussi(opache, Q_sol_struttura, larghezzaFinestra)},
+        {T("Flusso termico solare da componenti opachi Phi sol [W]"), Flussi(opache, VistaRisultati().Fabbisogno().Q_sol_struttura, larghezzaFinestra)},
         {T("Flusso termico solare da zone non climatizzate [W]"),
-         Zona(Phi_sol_u, z, "Phi sol,u", larghezzaFinestra)},
+         Zona(VistaRisultati().Fabbisogno().Q_sol_znr_zona, z, "Phi sol,u", larghezzaFinestra)},
         {T("Extraflusso termico verso la volta celeste da componenti trasparenti [W]"),
-         Flussi(vetrate, Phi_r_struttura, larghezzaFinestra)},
+         Flussi(vetrate, VistaRisultati().Fabbisogno().Phi_r_struttura, larghezzaFinestra)},
         {T("Extraflusso termico verso la volta celeste da componenti opachi [W]"),
-         Flussi(opache, Phi_r_struttura, larghezzaFinestra)},
+         Flussi(opache, VistaRisultati().Fabbisogno().Phi_r_struttura, larghezzaFinestra)},
         {T("Extraflusso termico solare da zone non climatizzate [W]"),
-         Zona(Phi_sol_u_extra, z, "Phi sol,u extra", larghezzaFinestra)},
+         Zona(VistaRisultati().Fabbisogno().Phi_r_znr_zona, z, "Phi sol,u extra", larghezzaFinestra)},
     }};
 }

@@ -1,7 +1,7 @@
 #include "results/griglie_pdc.h"
 
 #include "engine/nomi_risultati.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "platform/valori.h"
 #include "results/strumenti_griglia.h"
 
@@ -98,7 +98,7 @@ template <int N> struct Riempitore {
             float integrazione = 0;
             for (int m = 1; m <= 12; ++m) {
                 // Hot water shows what the back-up covers (MJ); space heating the shortfall.
-                const float v = acs ? IntegrazioneMeseACS[std::size_t(m)] / 3.6f
+                const float v = acs ? VistaRisultati().PompeCalore().pdc_acs.Q_integrazione[std::size_t(m)] / 3.6f
                                     : somme[std::size_t(m)] - fabbisogno[std::size_t(m)];
                 g.ImpostaTesto(N + 3, m, Formato(v, QString::fromLatin1(FEnergia)));
                 integrazione += v;
@@ -167,7 +167,7 @@ template <int N> Riempitore<N> Nuovo(const CalcoloBinPDC<N> &pdc, bool acs, cons
 
 PaginaBinPDC GriglieBinPDC(const QString &u_misura)
 {
-    const CalcoloBinPDC<BinPDCRiscaldamento> &p = Stato().freddo_pdc.pdc;
+    const CalcoloBinPDC<BinPDCRiscaldamento> &p = VistaRisultati().PompeCalore().pdc;
     using T = Tabella<BinPDCRiscaldamento>;
     const std::vector<T> tabelle = {
         {-1, "Kbin,mese", &p.Kbin_mese, FKbin, Totali::Nessuno},
@@ -187,7 +187,7 @@ PaginaBinPDC GriglieBinPDC(const QString &u_misura)
 
 PaginaBinPDC GriglieBinPDCACS(const QString &u_misura)
 {
-    const CalcoloBinPDC<BinPDCACS> &p = Stato().freddo_pdc.pdc_acs;
+    const CalcoloBinPDC<BinPDCACS> &p = VistaRisultati().PompeCalore().pdc_acs;
     using T = Tabella<BinPDCACS>;
     const std::vector<T> tabelle = {
         {-1, "Kbin,mese", &p.Kbin_mese, FKbin, Totali::Nessuno},

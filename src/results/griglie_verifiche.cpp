@@ -6,6 +6,7 @@
 #include "engine/passi_calcolo.h"
 #include "engine/regole_legge.h"
 #include "engine/stato_servizi.h"
+#include "engine/vista_risultati.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
 
@@ -91,11 +92,11 @@ RigaDueColonne NonCalcolabileSe(RigaDueColonne r, bool (*calcolabile)())
 }
 
 // Year values of the building's indices and of the reference building's limits.
-std::function<float()> Nren(Campo c) { return [c] { return EPI_nren[0].*c; }; }
-std::function<float()> Tot(Campo c) { return [c] { return EPI_tot[0].*c; }; }
-std::function<float()> Ren(Campo c) { return [c] { return EPI_tot[0].*c - EPI_nren[0].*c; }; }
-std::function<float()> NrenLim(Campo c) { return [c] { return EPI_nren_lim.*c; }; }
-std::function<float()> TotLim(Campo c) { return [c] { return EPI_tot_lim.*c; }; }
+std::function<float()> Nren(Campo c) { return [c] { return VistaRisultati().Vettori().EPI_nren[0].*c; }; }
+std::function<float()> Tot(Campo c) { return [c] { return VistaRisultati().Vettori().EPI_tot[0].*c; }; }
+std::function<float()> Ren(Campo c) { return [c] { return VistaRisultati().Vettori().EPI_tot[0].*c - VistaRisultati().Vettori().EPI_nren[0].*c; }; }
+std::function<float()> NrenLim(Campo c) { return [c] { return VistaRisultati().Riferimento().EP_nren_rif.*c; }; }
+std::function<float()> TotLim(Campo c) { return [c] { return VistaRisultati().Riferimento().EP_tot_rif.*c; }; }
 std::function<float()> Di(const float &v) { return [&v] { return v; }; }
 std::function<float()> Percento(const float &v) { return [&v] { return v * 100; }; }
 
@@ -142,29 +143,29 @@ std::vector<RigaDueColonne> ValoriCalcolati()
 {
     std::vector<RigaDueColonne> r;
     r.push_back(Valore("Volume totale [m³]", [] { return DatiProgetto.volume; }, "##,###,##0.00", Faccia));
-    r.push_back(Valore("S/V [1/m]", Di(ssuv), "###,##0.0#", Chiaro));
-    r.push_back(Valore("Emissioni di CO2 [kg/m² anno]", Di(CO2_equivalenti), "################0.0", Faccia));
-    r.push_back(Energia("Fabbisogno di energia termica utile per la climatizzazione invernale [", Di(Q_H_edificio_totale), Chiaro));
-    r.push_back(Energia("Fabbisogno di energia termica utile per la climatizzazione estiva [", Di(Q_C_edificio_totale),
+    r.push_back(Valore("S/V [1/m]", Di(VistaRisultati().Verifiche().ssuv), "###,##0.0#", Chiaro));
+    r.push_back(Valore("Emissioni di CO2 [kg/m² anno]", Di(VistaRisultati().Riepilogo().CO2_equivalenti), "################0.0", Faccia));
+    r.push_back(Energia("Fabbisogno di energia termica utile per la climatizzazione invernale [", Di(VistaRisultati().Riscaldamento().Q_H_edificio_totale), Chiaro));
+    r.push_back(Energia("Fabbisogno di energia termica utile per la climatizzazione estiva [", Di(VistaRisultati().Raffrescamento().Q_C_edificio_totale),
                         Faccia));
-    r.push_back(Energia("Fabbisogno di energia termica utile per la produzione di ACS [", Di(Qh_W_tot), Chiaro));
-    r.push_back(Valore("Asol,est", Di(Asol_est), "########0.00", Faccia));
-    RigaDueColonne yie = Valore("YIE", Di(Yie), F3, Chiaro);
-    yie.nonCalcolabile = [] { return !YieCalcolato; };
+    r.push_back(Energia("Fabbisogno di energia termica utile per la produzione di ACS [", Di(VistaRisultati().Acs().Qh_W_tot), Chiaro));
+    r.push_back(Valore("Asol,est", Di(VistaRisultati().Prestazione().A_sol_est), "########0.00", Faccia));
+    RigaDueColonne yie = Valore("YIE", Di(VistaRisultati().Prestazione().Yie), F3, Chiaro);
+    yie.nonCalcolabile = [] { return !VistaRisultati().Prestazione().Yie_applicabile; };
     r.push_back(yie);
     r.push_back(Titolo("Involucro edilizio"));
-    r.push_back(NonCalcolabileSe(Valore(HT, Di(H_primo_T), F2, Faccia), H_primo_T_Calcolabile));
-    r.push_back(NonCalcolabileSe(Valore(AsolSuA, Di(prestazione_estiva), F3, Chiaro), AreaSolareEstivaCalcolabile));
+    r.push_back(NonCalcolabileSe(Valore(HT, Di(VistaRisultati().Prestazione().H_primo_T), F2, Faccia), H_primo_T_Calcolabile));
+    r.push_back(NonCalcolabileSe(Valore(AsolSuA, Di(VistaRisultati().Verifiche().prestazione_estiva), F3, Chiaro), AreaSolareEstivaCalcolabile));
     r.push_back(Titolo("Riscaldamento"));
-    r.push_back(Valore("EPH,nd [kWh/m²]", Di(EP_H_nd), F2, Faccia));
+    r.push_back(Valore("EPH,nd [kWh/m²]", Di(VistaRisultati().Verifiche().EP_H_nd), F2, Faccia));
     r.push_back(ValoreEfficienza("EtaH", ServizioEfficienza::Riscaldamento, Chiaro));
     TreIndici(r, "EPH (nren) [kWh/m²]", "EPH (ren) [kWh/m²]", "EPH (tot) [kWh/m²]", &ValoriServizi::H);
     r.push_back(Titolo("Produzione acqua calda sanitaria"));
-    r.push_back(Valore("EPW,nd [kWh/m²]", Di(EP_W_nd), F2, Faccia));
+    r.push_back(Valore("EPW,nd [kWh/m²]", Di(VistaRisultati().Prestazione().EP_W_nd), F2, Faccia));
     r.push_back(ValoreEfficienza("EtaW", ServizioEfficienza::AcquaCalda, Chiaro));
     TreIndici(r, "EPW (nren) [kWh/m²]", "EPW (ren) [kWh/m²]", "EPW (tot) [kWh/m²]", &ValoriServizi::W);
     r.push_back(Titolo("Raffrescamento"));
-    r.push_back(Valore("EPC,nd [kWh/m²]", Di(EP_C_nd), F2, Faccia));
+    r.push_back(Valore("EPC,nd [kWh/m²]", Di(VistaRisultati().Prestazione().EP_C_nd), F2, Faccia));
     r.push_back(ValoreEfficienza("EtaC", ServizioEfficienza::Raffrescamento, Chiaro));
     TreIndici(r, "EPC (nren) [kWh/m²]", "EPC (ren) [kWh/m²]", "EPC (tot) [kWh/m²]", &ValoriServizi::C);
     r.push_back(Titolo("Ventilazione"));
@@ -172,17 +173,17 @@ std::vector<RigaDueColonne> ValoriCalcolati()
     r.push_back(Titolo("Illuminazione"));
     TreIndici(r, "EPL (nren) [kWh/m²]", "EPL (ren) [kWh/m²]", "EPL (tot) [kWh/m²]", &ValoriServizi::L);
     r.push_back(Titolo("Trasporto di persone o cose"));
-    r.push_back(Valore("EtaT", Di(eta_2105_T), F3, Chiaro));
+    r.push_back(Valore("EtaT", Di(VistaRisultati().Servizi().trasporto.eta_2105_T), F3, Chiaro));
     TreIndici(r, "EPT (nren) [kWh/m²]", "EPT (ren) [kWh/m²]", "EPT (tot) [kWh/m²]", &ValoriServizi::T);
     r.push_back(Titolo("Risc. + raffr. + ACS + vent. + ill. + trasporto"));
     TreIndici(r, "EPgl (nren) [kWh/m²]", "EPgl (ren) [kWh/m²]", "EPgl (tot) [kWh/m²]", &ValoriServizi::Totale);
-    r.push_back(Valore("EPgl (nren) (edificio di riferimento - Classe A1) [kWh/m²]", Di(Ep_gl_nren_edi_rif2019_2021),
+    r.push_back(Valore("EPgl (nren) (edificio di riferimento - Classe A1) [kWh/m²]", Di(VistaRisultati().EpGlNrenRiferimento()),
                        F2, Faccia));
     r.push_back(Titolo("Fonti rinnovabili"));
-    r.push_back(Valore(CoperturaACS, Percento(rinno_perc_acs), FQuota, Faccia));
-    r.push_back(Valore(CoperturaTot, Percento(rinno_perc_tot), FQuota, Chiaro));
-    r.push_back(QuotaClima(Percento(rinno_perc_clima)));
-    r.push_back(Valore(Potenza, Di(rinno_P_installata), FPotenza, Faccia));
+    r.push_back(Valore(CoperturaACS, Percento(VistaRisultati().Vettori().rinno_perc_acs), FQuota, Faccia));
+    r.push_back(Valore(CoperturaTot, Percento(VistaRisultati().Vettori().rinno_perc_tot), FQuota, Chiaro));
+    r.push_back(QuotaClima(Percento(VistaRisultati().Vettori().rinno_perc_clima)));
+    r.push_back(Valore(Potenza, Di(VistaRisultati().Vettori().rinno_P_installata), FPotenza, Faccia));
     return r;
 }
 
@@ -194,18 +195,18 @@ std::vector<RigaDueColonne> LimitiLegge()
         r.push_back(Valore(tot, TotLim(c), F2, Chiaro));
     };
     r.push_back(Titolo("Involucro edilizio"));
-    r.push_back(Valore(HT, Di(H_primo_T_lim), F2, Faccia));
-    r.push_back(Valore(AsolSuA, Di(prestazione_estiva_lim), F3, Chiaro));
+    r.push_back(Valore(HT, Di(VistaRisultati().Prestazione().H_primo_T_lim), F2, Faccia));
+    r.push_back(Valore(AsolSuA, Di(VistaRisultati().Prestazione().prestazione_estiva_lim), F3, Chiaro));
     r.push_back(Titolo("Riscaldamento"));
-    r.push_back(Valore("EPH,nd [kWh/m²]", Di(EP_H_nd_lim), F2, Faccia));
+    r.push_back(Valore("EPH,nd [kWh/m²]", Di(VistaRisultati().Riferimento().EP_H_nd_rif), F2, Faccia));
     r.push_back(ValoreLimiteEfficienza("EtaH", ServizioEfficienza::Riscaldamento, Chiaro));
     Due("EPH (nren) [kWh/m²]", "EPH (tot) [kWh/m²]", &ValoriServizi::H);
     r.push_back(Titolo("Produzione acqua calda sanitaria"));
-    r.push_back(Valore("EPW,nd [kWh/m²]", Di(EP_W_nd_lim), F2, Faccia));
+    r.push_back(Valore("EPW,nd [kWh/m²]", Di(VistaRisultati().Riferimento().EP_W_nd_rif), F2, Faccia));
     r.push_back(ValoreLimiteEfficienza("EtaW", ServizioEfficienza::AcquaCalda, Chiaro));
     Due("EPW (nren) [kWh/m²]", "EPW (tot) [kWh/m²]", &ValoriServizi::W);
     r.push_back(Titolo("Raffrescamento"));
-    r.push_back(Valore("EPC,nd [kWh/m²]", Di(EP_C_nd_lim), F2, Faccia));
+    r.push_back(Valore("EPC,nd [kWh/m²]", Di(VistaRisultati().Riferimento().EP_C_nd_rif), F2, Faccia));
     r.push_back(ValoreLimiteEfficienza("EtaC", ServizioEfficienza::Raffrescamento, Chiaro));
     Due("EPC (nren) [kWh/m²]", "EPC (tot) [kWh/m²]", &ValoriServizi::C);
     r.push_back(Titolo("Ventilazione"));
@@ -215,15 +216,15 @@ std::vector<RigaDueColonne> LimitiLegge()
     r.push_back(Titolo("Riscaldamento + raffrescamento + ACS + ventilazione + illuminazione"));
     Due("EPgl (nren) [kWh/m²]", "EPgl (tot) [kWh/m²]", &ValoriServizi::Totale);
     r.push_back(Titolo("Fonti rinnovabili"));
-    r.push_back(Valore(CoperturaACS, Percento(rinno_perc_acs_lim), FQuota, Faccia));
-    r.push_back(Valore(CoperturaTot, Percento(rinno_perc_tot_lim), FQuota, Chiaro));
-    r.push_back(QuotaClima(Percento(rinno_perc_clima_lim)));
-    r.push_back(Valore(Potenza, Di(rinno_P_installata_lim), FPotenza, Faccia));
+    r.push_back(Valore(CoperturaACS, Percento(VistaRisultati().Vettori().rinno_perc_acs_lim), FQuota, Faccia));
+    r.push_back(Valore(CoperturaTot, Percento(VistaRisultati().Vettori().rinno_perc_tot_lim), FQuota, Chiaro));
+    r.push_back(QuotaClima(Percento(VistaRisultati().Vettori().rinno_perc_clima_lim)));
+    r.push_back(Valore(Potenza, Di(VistaRisultati().Vettori().rinno_P_installata_lim), FPotenza, Faccia));
     r.push_back(Titolo("Sostituzione generatore"));
-    RigaDueColonne rend = Valore(Rend100, Di(eta100), F3, Chiaro);
+    RigaDueColonne rend = Valore(Rend100, Di(VistaRisultati().Riepilogo().eta100), F3, Chiaro);
     rend.mostra = [] { return Tipog("C"); };
     r.push_back(rend);
-    RigaDueColonne cop = Valore(COPNominale, Di(COP_lim), F2, Chiaro);
+    RigaDueColonne cop = Valore(COPNominale, Di(VistaRisultati().AcsRinnovabili().COP_riferimento), F2, Chiaro);
     cop.mostra = [] { return Tipog("P"); };
     r.push_back(cop);
     return r;
@@ -243,16 +244,16 @@ std::vector<RigaDueColonne> VerificheLegge()
     data.sfondo = Chiaro;
     r.push_back(data);
     r.push_back(Titolo("Involucro edilizio"));
-    r.push_back(NonCalcolabileSe(Verdetto(HT, Di(H_primo_T), Di(H_primo_T_lim), Max, Faccia), H_primo_T_Calcolabile));
-    r.push_back(NonCalcolabileSe(Verdetto(AsolSuA, Di(prestazione_estiva), Di(prestazione_estiva_lim), Max, Chiaro),
+    r.push_back(NonCalcolabileSe(Verdetto(HT, Di(VistaRisultati().Prestazione().H_primo_T), Di(VistaRisultati().Prestazione().H_primo_T_lim), Max, Faccia), H_primo_T_Calcolabile));
+    r.push_back(NonCalcolabileSe(Verdetto(AsolSuA, Di(VistaRisultati().Verifiche().prestazione_estiva), Di(VistaRisultati().Prestazione().prestazione_estiva_lim), Max, Chiaro),
                                  AreaSolareEstivaCalcolabile));
     r.push_back(Titolo("Riscaldamento"));
-    r.push_back(Verdetto("EPH,nd", Di(EP_H_nd), Di(EP_H_nd_lim), Max, Faccia));
+    r.push_back(Verdetto("EPH,nd", Di(VistaRisultati().Verifiche().EP_H_nd), Di(VistaRisultati().Riferimento().EP_H_nd_rif), Max, Faccia));
     r.push_back(VerdettoEfficienza("EtaH", ServizioEfficienza::Riscaldamento, Chiaro));
     r.push_back(Titolo("Produzione acqua calda sanitaria"));
     r.push_back(VerdettoEfficienza("EtaW", ServizioEfficienza::AcquaCalda, Faccia));
     r.push_back(Titolo("Raffrescamento"));
-    r.push_back(Verdetto("EPC,nd", Di(EP_C_nd), Di(EP_C_nd_lim), Max, Faccia));
+    r.push_back(Verdetto("EPC,nd", Di(VistaRisultati().Prestazione().EP_C_nd), Di(VistaRisultati().Riferimento().EP_C_nd_rif), Max, Faccia));
     r.push_back(VerdettoEfficienza("EtaC", ServizioEfficienza::Raffrescamento, Chiaro));
     r.push_back(Titolo("Riscaldamento + raffrescamento + ACS + ventilazione + illuminazione"));
     // The decree checks EPgl,tot; the non-renewable index is shown as a value only.
@@ -261,18 +262,18 @@ std::vector<RigaDueColonne> VerificheLegge()
     r.push_back(Titolo("Fonti rinnovabili"));
     // The shares are compared as the stored fractions.
     const auto quota = [](QuotaRinnovabile q) { return [q] { return QuotaPerVerifica(q); }; };
-    r.push_back(Verdetto(CoperturaACS, quota(QuotaRinnovabile::Acs), Di(rinno_perc_acs_lim), Min, Faccia));
-    r.push_back(Verdetto(CoperturaTot, quota(QuotaRinnovabile::Totale), Di(rinno_perc_tot_lim), Min, Chiaro));
+    r.push_back(Verdetto(CoperturaACS, quota(QuotaRinnovabile::Acs), Di(VistaRisultati().Vettori().rinno_perc_acs_lim), Min, Faccia));
+    r.push_back(Verdetto(CoperturaTot, quota(QuotaRinnovabile::Totale), Di(VistaRisultati().Vettori().rinno_perc_tot_lim), Min, Chiaro));
     RigaDueColonne clima =
-        Verdetto(CoperturaClima, quota(QuotaRinnovabile::Climatizzazione), Di(rinno_perc_clima_lim), Min, Chiaro);
+        Verdetto(CoperturaClima, quota(QuotaRinnovabile::Climatizzazione), Di(VistaRisultati().Vettori().rinno_perc_clima_lim), Min, Chiaro);
     clima.mostra = [] { return ControlloDovuto(DatiProgetto.ambito2015, ControlloLegge::QuotaRinnovabileClimatizzazione); };
     r.push_back(clima);
-    r.push_back(Verdetto(Potenza, Di(rinno_P_installata), Di(rinno_P_installata_lim), Min, Faccia));
+    r.push_back(Verdetto(Potenza, Di(VistaRisultati().Vettori().rinno_P_installata), Di(VistaRisultati().Vettori().rinno_P_installata_lim), Min, Faccia));
     r.push_back(Titolo("Sostituzione generatore"));
-    RigaDueColonne rend = Verdetto(Rend100, [] { return DatiProgetto.RendUtile100; }, Di(eta100), Min, Faccia);
+    RigaDueColonne rend = Verdetto(Rend100, [] { return DatiProgetto.RendUtile100; }, Di(VistaRisultati().Riepilogo().eta100), Min, Faccia);
     rend.mostra = [] { return Tipog("C"); };
     r.push_back(rend);
-    RigaDueColonne cop = Verdetto(COPNominale, [] { return DatiProgetto.COP; }, Di(COP_lim), Min, Faccia);
+    RigaDueColonne cop = Verdetto(COPNominale, [] { return DatiProgetto.COP; }, Di(VistaRisultati().AcsRinnovabili().COP_riferimento), Min, Faccia);
     cop.mostra = [] { return Tipog("P"); };
     r.push_back(cop);
     // A replaced generator complies by its own figure or, failing that, by EtaH above: the verdict of both.
@@ -350,7 +351,7 @@ std::array<RigaScalaClassi, 10> ScalaClassiRiferimento()
     std::array<RigaScalaClassi, 10> righe{};
     for (int i = 0; i < NumeroClassiEnergetiche; ++i) {
         const std::size_t k = std::size_t(i);
-        const float limite = Ep_gl_nren_edi_rif2019_2021 * LimitiClassi[k];
+        const float limite = VistaRisultati().EpGlNrenRiferimento() * LimitiClassi[k];
         righe[k] = {NomeClasse(i), ColoreGriglia(ColoriClassi[k]),
                     Formato(limite, QStringLiteral("########0.0")), i == 3};
     }

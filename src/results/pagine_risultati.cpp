@@ -1,6 +1,6 @@
 #include "results/pagine_risultati.h"
 
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
 
@@ -41,7 +41,7 @@ SchedeRisultati CalcolaSchede()
 ContenutoGriglia GrigliaNote()
 {
     ContenutoGriglia g;
-    const int n = ElencoNote.Conteggio();
+    const int n = VistaRisultati().Note().Conteggio();
     g.ImpostaColonne(1);
     g.ImpostaRigheFisse(0);
     g.ImpostaLarghezza(0, LarghezzaIntera);
@@ -53,7 +53,7 @@ ContenutoGriglia GrigliaNote()
     g.ImpostaRighe(n);
     for (int i = 0; i < n; ++i) {
         CellaGriglia &c = g.Cella(i, 0);
-        c.testo = ElencoNote.Testo(i + 1);
+        c.testo = VistaRisultati().Note().Testo(i + 1);
         c.sfondo = i % 2 == 0 ? ColoreTestoEvidenziato : ColoreFacciaPulsante;
     }
     return g;
@@ -62,10 +62,10 @@ ContenutoGriglia GrigliaNote()
 QString AvvisoNote()
 {
     // The figures of a calculation that stopped at its checks are no results.
-    if (CalcoloNonValido != 0)
+    if (VistaRisultati().NonValido())
         return QStringLiteral("Attenzione! Calcolo non valido, i valori mostrati non sono risultati: controllare la "
                               "sezione 'Note'");
-    return ElencoNote.Conteggio() > 0 ? QStringLiteral("Attenzione! Controllare la sezione 'Note'") : QString();
+    return VistaRisultati().Note().Conteggio() > 0 ? QStringLiteral("Attenzione! Controllare la sezione 'Note'") : QString();
 }
 
 std::optional<QString> DidascaliaAPE()

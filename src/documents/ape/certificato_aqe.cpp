@@ -9,7 +9,7 @@
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
 #include "documents/tabelle.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "engine/stato_indici.h"
 #include "engine/nomi_risultati.h"
 #include "impostazioni/impostazioni_programma.h"
@@ -161,6 +161,7 @@ void ScriviSezioneSoftwareUtilizzato(ControlloTesto &ctl, StatoCertificato &s)
 
 void ScriviSezioneDatiEnergeticiGenerali(ControlloTesto &ctl, StatoCertificato &s)
 {
+    const VistaRisultati ris;
     const TipoDatiProgetto &d = DatiProgetto;
     int k = 0;
     if (d.datiApe.oggetto_attestato == 1 && d.datiApe.zona_termica_attestato + 1 >= 1 &&
@@ -171,10 +172,10 @@ void ScriviSezioneDatiEnergeticiGenerali(ControlloTesto &ctl, StatoCertificato &
     const QString unita = QStringLiteral("kWh/m² anno");
     const QString righe[3][4] = {
         {QStringLiteral("Energia primaria da fonti non rinnovabili"), QStringLiteral("EPgl,nren"),
-         indice(EPI_nren[std::size_t(k)].Totale), unita},
+         indice(ris.Vettori().EPI_nren[std::size_t(k)].Totale), unita},
         {QStringLiteral("Energia primaria da fonti rinnovabili"), QStringLiteral("EPgl,ren"),
-         indice(EPI_ren[std::size_t(k)].Totale), unita},
-        {QStringLiteral("Energia primaria totale"), QStringLiteral("EPgl,tot"), indice(EPI_tot[std::size_t(k)].Totale), unita},
+         indice(ris.Vettori().EPI_ren[std::size_t(k)].Totale), unita},
+        {QStringLiteral("Energia primaria totale"), QStringLiteral("EPgl,tot"), indice(ris.Vettori().EPI_tot[std::size_t(k)].Totale), unita},
     };
     const int id = s.NuovaTabella(ctl, 3, 4);
     const FormatoCella centrata{QStringLiteral("Arial"), 1, 2, Nero, 8};
@@ -194,7 +195,7 @@ void ScriviSezioneDatiEnergeticiGenerali(ControlloTesto &ctl, StatoCertificato &
     ctl.SetDimensioneFont(3);
     ctl.InserisciTesto(QStringLiteral("\r\n"));
 
-    const double E = energia_elettrica_exported[0].Totale;
+    const double E = ris.Vettori().energia_elettrica_exported[0].Totale;
     const int id2 = s.NuovaTabella(ctl, 1, 3);
     const FormatoCella sinistra{QStringLiteral("Arial"), 1, 0, Nero, 8};
     ScriviCella(ctl, id2, 1, 1, QStringLiteral("Energia esportata"), sinistra);
@@ -219,6 +220,7 @@ void ScriviSezioneDatiEnergeticiGenerali(ControlloTesto &ctl, StatoCertificato &
 
 void ScriviSezioneDettaglioFabbricatoAQE(ControlloTesto &ctl, StatoCertificato &s)
 {
+    const VistaRisultati ris;
     const TipoDatiProgetto &d = DatiProgetto;
     const DatiApe &a = d.datiApe;
     const int banda = LarghezzaBanda(ctl);
@@ -227,7 +229,7 @@ void ScriviSezioneDettaglioFabbricatoAQE(ControlloTesto &ctl, StatoCertificato &
     const QString area = Tre(d.area_pavi, "######0.0");
     // Only the cooled zones' floor, or the whole floor when the heat pump cools.
     const QString raffrescata = Tre(CalcolaSuperficiVolumi(0).areaRaffrescata, "######0.0");
-    const QString yie = YieCalcolata != 0 ? Tre(Yie, "######0.000") : QStringLiteral("Non calcolabile");
+    const QString yie = ris.Fabbisogno().YieCalcolata != 0 ? Tre(ris.Prestazione().Yie, "######0.000") : QStringLiteral("Non calcolabile");
 
     const TabellaDettaglio t1{{100, Banda, 76}, {GrigioAQE, VerdeBanda, GrigioAQE}, {2, 2, 2},
                               {{QStringLiteral("CARATTERISTICHE COSTRUTTIVE"), QString(), QStringLiteral("SUPERFICI E RAPPORTO DI FORMA")}}};
@@ -249,11 +251,11 @@ void ScriviSezioneDettaglioFabbricatoAQE(ControlloTesto &ctl, StatoCertificato &
         {VerdeEtichetta, BiancoAQE, VerdeEtichetta, BiancoAQE, VerdeBanda, VerdeEtichetta, BiancoAQE, VerdeEtichetta},
         {0, 0, 2, 2, 0, 0, 2, 2},
         {{QStringLiteral("telaio"), a.tipologia_telaio_2015.trimmed(), m2, Tre(a.area_telaio2015, "######0.0"), QString(),
-          QStringLiteral("Rapporto S/V"), Formato(ssuv, u"#############0.00"), QStringLiteral("1/m")},
+          QStringLiteral("Rapporto S/V"), Formato(ris.Verifiche().ssuv, u"#############0.00"), QStringLiteral("1/m")},
          {QStringLiteral("vetro"), a.tipologia_vetro_2015.trimmed(), m2, Tre(a.area_vetro2015, "######0.0"), QString(),
-          QStringLiteral("EPH,nd"), Tre(EP_H_nd, "######0.00"), QStringLiteral("kWh/m² anno")},
+          QStringLiteral("EPH,nd"), Tre(ris.Verifiche().EP_H_nd, "######0.00"), QStringLiteral("kWh/m² anno")},
          {QStringLiteral("ombreggiatura"), a.tipologia_ombreggiatura_2015.trimmed(), m2, Tre(a.area_ombreggiatura2015, "######0.0"),
-          QString(), QStringLiteral("Asol,est/Asup utile"), Tre(prestazione_estiva, "######0.000"), QStringLiteral("-")}}};
+          QString(), QStringLiteral("Asol,est/Asup utile"), Tre(ris.Verifiche().prestazione_estiva, "######0.000"), QStringLiteral("-")}}};
     const TabellaDettaglio t5{{100, Banda, 45, 18, 13},
                               {VerdeEtichetta, VerdeBanda, VerdeEtichetta, BiancoAQE, VerdeEtichetta},
                               {0, 0, 0, 2, 2},

@@ -9,7 +9,7 @@
 #include "engine/indici_verifiche.h"
 #include "engine/letture_bilancio.h"
 #include "engine/servizi_presenti.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "engine/stato_indici.h"
 #include "engine/stato_servizi.h"
 #include "model/ape_convenzionale.h"
@@ -174,10 +174,11 @@ void ScriviSezioneDettaglioFabbricato(ControlloTesto &ctl, StatoCertificato &s)
 
 void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
 {
+    const VistaRisultati ris;
     const TipoDatiProgetto &d = DatiProgetto;
     const DatiApe &a = d.datiApe;
     const std::size_t k = std::size_t(ElementoOggettoCertificato());
-    const ValoriServizi &ren = EPI_ren[k], &nren = EPI_nren[k];
+    const ValoriServizi &ren = ris.Vettori().EPI_ren[k], &nren = ris.Vettori().EPI_nren[k];
 
     const int R = (d.rinnovabili_solare_termico == 1) + (d.rinnovabili_fotovoltaico == 1) + (d.rinnovabili_biomasse == 1) +
                   (d.rinnovabili_cogenerazione == 1) + TeleriscaldamentoRinnovabile();
@@ -303,7 +304,7 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
                 }
             }
         }
-        const QString potenza = N(PotenzaNominaleRaffrescamentoBilancio(), "########0.0##");
+        const QString potenza = N(ris.PotenzaNominaleRaffrescamento(), "########0.0##");
         if (presente)
             riga({QString::fromUtf8(estiva), tipo, Anno(a.anno_raffrescamento), a.codice_catasto_impiantiC, vettore, potenza,
                   TestoEfficienza(ServizioEfficienza::Raffrescamento, eff), EP(ren.C), EP(nren.C)});
@@ -397,7 +398,7 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
     if (d.trasporto.impianto_installato != 0)
         riga({QStringLiteral("Trasporto di persone o cose"), TipoAscensore(d.trasporto.tipo_ascensore),
               Anno(d.trasporto.anno_installazione), {}, QStringLiteral("Elettricità"),
-              N(d.trasporto.potenza_nominale, "#############0.0"), Formato(eta_2105_T, eff), EP(ren.T), EP(nren.T)});
+              N(d.trasporto.potenza_nominale, "#############0.0"), Formato(ris.Servizi().trasporto.eta_2105_T, eff), EP(ren.T), EP(nren.T)});
     else
         riga(SoloServizio("Trasporto di persone o cose", false));
 

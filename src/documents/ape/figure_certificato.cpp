@@ -1,9 +1,7 @@
 #include "documents/ape/figure_certificato.h"
 
 #include "documents/classi/disegni_classi.h"
-#include "engine/nomi_risultati.h"
-#include "engine/stato_calcolo.h"
-#include "engine/stato_indici.h"
+#include "engine/vista_risultati.h"
 #include "model/ape_convenzionale.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -62,35 +60,37 @@ float PotenzaGeneratoreRiscaldamento()
 
 bool TeleriscaldamentoRinnovabile()
 {
-    return DatiProgetto.rinnovabili_teleriscaldamento == 1 && DatiProgetto.fp_ren_tele > 0;
+    // The factor the calculation charged the network's heat at.
+    return DatiProgetto.rinnovabili_teleriscaldamento == 1 && VistaRisultati().FattoriVettore(VettoreBilancio::Teleriscaldamento).ren > 0;
 }
 
 FigureVettori CalcolaFigureVettori(int variante)
 {
     const TipoDatiProgetto &d = DatiProgetto;
+    const VistaRisultati r;
     FigureVettori f;
     f.EPnren = EPglNrenOggetto();
     f.EPren = EPglRenOggetto();
-    f.E = double(energia_elettrica_nearby[0].Totale) / 3.6;
-    f.B = kg_di_biomassa;
-    f.PV = E_el_pv_out_tot;
+    f.E = double(r.Vettori().energia_elettrica_nearby[0].Totale) / 3.6;
+    f.B = r.Vettori().kg_di_biomassa;
+    f.PV = r.FontiRinnovabili().E_el_pv_out_tot;
     // The solar heat the hot water uses (what the collectors make beyond the month's need is not used).
-    f.ST = BilancioAnno(ServizioBilancio::AcquaCalda).generatori[bilancio::Solare].calore;
-    f.C = CO2_equivalenti;
-    f.TLR = double(energia_teleriscaldamento[0].Totale) / 3.6;
+    f.ST = r.Anno(ServizioBilancio::AcquaCalda).generatori[bilancio::Solare].calore;
+    f.C = r.Riepilogo().CO2_equivalenti;
+    f.TLR = double(r.EnergiaPrimaria().energia_teleriscaldamento[0].Totale) / 3.6;
 
     // The fuel: one quantity for the heating fuel, except that a water heater of its own burning
     // another fuel (LPG beside another heating fuel, natural gas beside a heating that burns no natural
     // gas, a heat pump or a district network among them) has its own row: the hot water's fossil energy
     // over that fuel's heating value.
     // Each quantity over its fuel's heating value for the certificate (VoceCombustibileFile).
-    const double fossile = energia_fossile_nearby[0].Totale;
+    const double fossile = r.Vettori().energia_fossile_nearby[0].Totale;
     const int tc = d.TipoCombustibile;
     const bool riscaldamentoGPL = RiscaldamentoACombustione() && tc == 1;
     const bool riscaldamentoGas = (RiscaldamentoACombustione() && tc == 0) || d.tipog == QLatin1String("A");
     f.gplDaAcs = d.acqua_calda_tipo_apparecchio == 12 && !riscaldamentoGPL;
     f.gasDaAcs = d.ACSInRisc == 0 && CombustibileApparecchioACS(d.acqua_calda_tipo_apparecchio) == 0 && !riscaldamentoGas;
-    const double acs = energia_fossile_nearby[0].W;
+    const double acs = r.Vettori().energia_fossile_nearby[0].W;
     if (f.gplDaAcs) {
         f.Fgpl = QuantitaCombustibile(1, acs);
         f.Fgas = QuantitaCombustibile(tc, fossile - acs);
@@ -128,34 +128,35 @@ FigureVettori CalcolaFigureVettori(int variante)
     // Each unit's PV output and the solar heat its hot water uses, as its own file gives them.
     f.PV += Somma(&Unita::datiApe_ApeConvenzionale_E_el_pv_out_tot);
     f.ST += Somma(&Unita::datiApe_ApeConvenzionale_Q_sol_out_tot);
-    f.C = MediaPositivi(CO2_equivalenti, &Unita::datiApe_ApeConvenzionale_co2);
+    f.C = MediaPositivi(r.Riepilogo().CO2_equivalenti, &Unita::datiApe_ApeConvenzionale_co2);
     return f;
 }
 
 FigureFabbricato CalcolaFigureFabbricato(int variante)
 {
     const TipoDatiProgetto &d = DatiProgetto;
+    const VistaRisultati r;
     FigureFabbricato f;
     if (variante == 0) {
         f.V = d.volume;
         f.S = d.superficie;
-        f.SV = ssuv;
-        f.EPHnd = EP_H_nd;
-        f.Asol = prestazione_estiva;
-        f.YieCalcolato = YieCalcolato != 0;
-        f.Yie = Yie;
+        f.SV = r.Verifiche().ssuv;
+        f.EPHnd = r.Verifiche().EP_H_nd;
+        f.Asol = r.Verifiche().prestazione_estiva;
+        f.YieCalcolato = r.Prestazione().Yie_applicabile != 0;
+        f.Yie = r.Prestazione().Yie;
         return f;
     }
     f.V = double(d.volume) + Somma(&Unita::datiApe_ApeConvenzionale_volume);
     f.S = double(d.superficie) + Somma(&Unita::datiApe_ApeConvenzionale_superficie_disperdente);
     f.SVCalcolato = f.V > 0;
     f.SV = f.SVCalcolato ? f.S / f.V : 0;
-    f.EPHnd = MediaPositivi(EP_H_nd, &Unita::datiApe_ApeConvenzionale_EPHnd);
-    f.Asol = MediaPositivi(prestazione_estiva, &Unita::datiApe_ApeConvenzionale_Asol_su_Asup);
+    f.EPHnd = MediaPositivi(r.Verifiche().EP_H_nd, &Unita::datiApe_ApeConvenzionale_EPHnd);
+    f.Asol = MediaPositivi(r.Verifiche().prestazione_estiva, &Unita::datiApe_ApeConvenzionale_Asol_su_Asup);
     // Yie over the units that carry one, and the project's own only when the calculation gave it.
     double somma = 0, pesi = 0;
-    if (YieCalcolato != 0) {
-        somma = double(Yie) * d.area_pavi;
+    if (r.Prestazione().Yie_applicabile != 0) {
+        somma = double(r.Prestazione().Yie) * d.area_pavi;
         pesi = d.area_pavi;
     }
     for (const Unita &u : RigheApeConvenzionale)

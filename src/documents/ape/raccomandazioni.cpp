@@ -6,7 +6,7 @@
 #include "documents/documento.h"
 #include "documents/tabelle.h"
 #include "engine/classi_energetiche.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
@@ -32,6 +32,7 @@ void Distanze(ControlloTesto &ctl, int id, int riga, int twips)
 
 void ScriviRigaRaccomandazione(ControlloTesto &ctl, StatoCertificato &s, int i, const QString &D)
 {
+    const VistaRisultati ris;
     const DatiApe &a = DatiProgetto.datiApe;
     const int id = s.contatoreTabelle, r = s.rigaTabella;
     const bool presente = !D.isEmpty();
@@ -58,7 +59,7 @@ void ScriviRigaRaccomandazione(ControlloTesto &ctl, StatoCertificato &s, int i, 
     QString classe;
     if (presente && !s.Convenzionale()) {
         const float ep = a.InterventoEpi[std::size_t(i)];
-        classe = DeterminaClasseEnergetica(ep, Ep_gl_nren_edi_rif2019_2021) + QStringLiteral(" - ") + Formato(ep, Anni) + unita;
+        classe = DeterminaClasseEnergetica(ep, ris.EpGlNrenRiferimento()) + QStringLiteral(" - ") + Formato(ep, Anni) + unita;
     }
     ScriviCella(ctl, id, r, 5, classe, centrata);
     ScriviCella(ctl, id, r, 6, QString(), centrata);
@@ -67,6 +68,7 @@ void ScriviRigaRaccomandazione(ControlloTesto &ctl, StatoCertificato &s, int i, 
 
 void ScriviTabellaRaccomandazioni(ControlloTesto &ctl, StatoCertificato &s)
 {
+    const VistaRisultati ris;
     const int tenuto = s.coloreIntestazioni;
     if (s.Convenzionale())
         s.coloreIntestazioni = GrigioSezioneConvenzionale;
@@ -127,7 +129,7 @@ void ScriviTabellaRaccomandazioni(ControlloTesto &ctl, StatoCertificato &s)
     }
     if (!s.Convenzionale() && qualcuno) {
         const float tutti = DatiProgetto.prestazione_energetica_raggiungibile;
-        ctl.SetTestoCella(id, 2, 6, DeterminaClasseEnergetica(tutti, Ep_gl_nren_edi_rif2019_2021));
+        ctl.SetTestoCella(id, 2, 6, DeterminaClasseEnergetica(tutti, ris.EpGlNrenRiferimento()));
         // A negative index keeps its sign; zero is a blank.
         ctl.SetTestoCella(id, 3, 6, Formato(tutti, QStringLiteral("#####0.0;-#####0.0;\\ ")) + Acapo +
                                         (VerificaCategoriaE1Calcolo() ? QStringLiteral("kWh/m² anno") : QStringLiteral("kWh/m³ anno")));
@@ -145,7 +147,8 @@ void ScriviTabellaRaccomandazioni(ControlloTesto &ctl, StatoCertificato &s)
 
 void ScriviRiquadroEnergiaEsportata(ControlloTesto &ctl, StatoCertificato &s)
 {
-    const double E = energia_elettrica_exported[0].Totale;
+    const VistaRisultati ris;
+    const double E = ris.Vettori().energia_elettrica_exported[0].Totale;
     const int id = s.NuovaTabella(ctl, 1, 3);
     const FormatoCella grassetto{QStringLiteral("Arial"), 1, 0, Nero, 8};
     ScriviCella(ctl, id, 1, 1, QStringLiteral("Energia esportata"), grassetto);

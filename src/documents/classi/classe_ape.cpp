@@ -4,15 +4,16 @@
 #include "documents/genera_documento.h"
 #include "engine/classi_energetiche.h"
 #include "engine/regole_legge.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "model/progetto.h"
 #include "platform/superficie_disegno.h"
 
 MedieApeConvenzionale CalcolaMedieApeConvenzionale()
 {
+    const VistaRisultati ris;
     const double area = DatiProgetto.area_pavi;
     const double EP = EPglNrenOggetto();
-    const double R = Ep_gl_nren_edi_rif2019_2021;
+    const double R = ris.EpGlNrenRiferimento();
     double areaEP = area, sommaEP = EP * area;
     double areaR = area, sommaR = R * area;
     for (const UnitaImmobiliareApeConvenzionale &u : RigheApeConvenzionale) {
@@ -35,17 +36,19 @@ MedieApeConvenzionale CalcolaMedieApeConvenzionale()
 
 MedieApeConvenzionale IndiciClasseCertificato()
 {
+    const VistaRisultati ris;
     if (VarianteAPE != 0)
         return CalcolaMedieApeConvenzionale();
-    return {EPglNrenOggetto(), double(Ep_gl_nren_edi_rif2019_2021)};
+    return {EPglNrenOggetto(), double(ris.EpGlNrenRiferimento())};
 }
 
 void DisegnaScalaClassiAPE(SuperficieDisegno &s)
 {
+    const VistaRisultati ris;
     const MedieApeConvenzionale indici = IndiciClasseCertificato();
     const float EP = indici.EPgl_nren;
     const double R = indici.EPgl_nren_rif;
-    const bool calcolato = CalcoloNonValido == 0;
+    const bool calcolato = ris.Valido();
 
     PreparaAreaDisegno(s);
     DimensionaRiquadro(s, 90, 72);

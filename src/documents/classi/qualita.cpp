@@ -5,7 +5,7 @@
 #include "engine/classi_energetiche.h"
 #include "engine/indici_verifiche.h"
 #include "engine/riferimento.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "model/progetto.h"
 #include "platform/superficie_disegno.h"
 #include "platform/valori.h"
@@ -34,15 +34,17 @@ const char *FacciaEstate(int qualita)
 
 QString FacciaInvernoCalcolo()
 {
-    if (CalcoloNonValido != 0)
+    const VistaRisultati ris;
+    if (ris.NonValido())
         return {};
-    return QString::fromLatin1(FacciaInverno(EP_H_nd, EP_H_nd_rif_classe));
+    return QString::fromLatin1(FacciaInverno(ris.Verifiche().EP_H_nd, ris.Riferimento().EP_H_nd_rif_classe));
 }
 
 QString FacciaEstateCalcolo()
 {
+    const VistaRisultati ris;
     // The quality the certificate files declare, an indicator not formed counted as not met.
-    if (CalcoloNonValido != 0)
+    if (ris.NonValido())
         return {};
     return QString::fromLatin1(FacciaEstate(QualitaEstivaCalcolo()));
 }
@@ -69,9 +71,10 @@ void DisegnaIndicatoriQualita(SuperficieDisegno &s)
 
 void DisegnaRiquadroEdificiSimili(SuperficieDisegno &s)
 {
+    const VistaRisultati ris;
     const bool convenzionale = VarianteAPE != 0;
     const int accento = convenzionale ? GrigioConvenzionale : ColoreTema;
-    const float R = Ep_gl_nren_edi_rif2019_2021;
+    const float R = ris.EpGlNrenRiferimento();
     const float nuovi = DatiProgetto.datiApe.EPgl_nren_simili_nuovi;
     const float esistenti = DatiProgetto.datiApe.EPgl_nren_simili_esistenti;
     auto riempimento = [&](float v, int predefinito) {

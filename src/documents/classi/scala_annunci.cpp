@@ -4,16 +4,17 @@
 #include "engine/classi_energetiche.h"
 #include "engine/regole_legge.h"
 #include "engine/riferimento.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "platform/superficie_disegno.h"
 
 void DisegnaScalaClassiAnnunci(SuperficieDisegno &s)
 {
+    const VistaRisultati ris;
     const float EPnren = EPglNrenOggetto();
     const float EPren = EPglRenOggetto();
-    const float R = Ep_gl_nren_edi_rif2019_2021;
+    const float R = ris.EpGlNrenRiferimento();
     // A stopped calculation advertises no figure, no class and no place on the scale.
-    const bool calcolato = CalcoloNonValido == 0;
+    const bool calcolato = ris.Valido();
     const float W = float(s.Width()), H = float(s.Height());
 
     PreparaAreaDisegno(s);

@@ -6,7 +6,7 @@
 #include "documents/documento.h"
 #include "engine/classi_energetiche.h"
 #include "engine/regole_legge.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "model/progetto.h"
 #include "platform/superficie_disegno.h"
 #include "platform/valori.h"
@@ -50,14 +50,15 @@ int ElementoOggettoCertificato()
     return 0;
 }
 
-float EPglNrenOggetto() { return EPI_nren[std::size_t(ElementoOggettoCertificato())].Totale; }
-float EPglRenOggetto() { return EPI_ren[std::size_t(ElementoOggettoCertificato())].Totale; }
+float EPglNrenOggetto() { return VistaRisultati().Vettori().EPI_nren[std::size_t(ElementoOggettoCertificato())].Totale; }
+float EPglRenOggetto() { return VistaRisultati().Vettori().EPI_ren[std::size_t(ElementoOggettoCertificato())].Totale; }
 
 void DisegnaScalaClassi(SuperficieDisegno &s)
 {
+    const VistaRisultati ris;
     const float EP = EPglNrenOggetto();
-    const float R = Ep_gl_nren_edi_rif2019_2021;
-    const bool calcolato = CalcoloNonValido == 0;
+    const float R = ris.EpGlNrenRiferimento();
+    const bool calcolato = ris.Valido();
 
     PreparaAreaDisegno(s);
     DimensionaRiquadro(s, 90, 72);
@@ -116,7 +117,8 @@ void DisegnaScalaClassi(SuperficieDisegno &s)
 
 void DisegnaScalaClassiRiferimento(SuperficieDisegno &s)
 {
-    const float R = Ep_gl_nren_edi_rif2019_2021;
+    const VistaRisultati ris;
+    const float R = ris.EpGlNrenRiferimento();
     PreparaAreaDisegno(s);
     s.SetFontBold(true);
     ColonneClassi(s, 100, true);

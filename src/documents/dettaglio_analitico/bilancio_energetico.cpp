@@ -9,7 +9,7 @@
 #include "documents/tabelle.h"
 #include "engine/letture_bilancio.h"
 #include "engine/nomi_risultati.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
 
@@ -75,30 +75,30 @@ std::vector<RigaTabella> RigheUscita()
 {
     std::vector<RigaTabella> r;
     if (PompaDiCalore()) {
-        r.push_back({QStringLiteral("H (caldaia)(termica)"), Copia(CaloreTermicoBilancio(H))});
-        r.push_back({QStringLiteral("H (PDC)(elettrica)"), Copia(CaloreGenerazioneBilancio(H, VettoreBilancio::Elettricita))});
+        r.push_back({QStringLiteral("H (caldaia)(termica)"), Copia(VistaRisultati().CaloreTermico(H))});
+        r.push_back({QStringLiteral("H (PDC)(elettrica)"), Copia(VistaRisultati().CaloreGenerazione(H, VettoreBilancio::Elettricita))});
     } else {
-        r.push_back({QStringLiteral("H (termica)"), Di(Qgn_out_Mese)});
+        r.push_back({QStringLiteral("H (termica)"), Di(VistaRisultati().Impianto().Qgn_out_Mese)});
     }
-    r.push_back({QStringLiteral("W (termica)"), Di(fab_ACS_out)});
-    r.push_back({QStringLiteral("H+W (termica)"), Di(Qd_outHW)});
-    r.push_back({QStringLiteral("C (termica)"), Di(QC_d_out_Mese)});
+    r.push_back({QStringLiteral("W (termica)"), Di(VistaRisultati().TraPassi().fab_ACS_out)});
+    r.push_back({QStringLiteral("H+W (termica)"), Di(VistaRisultati().TraPassi().Qd_outHW)});
+    r.push_back({QStringLiteral("C (termica)"), Di(VistaRisultati().PompeCalore().QC_r)});
     return r;
 }
 
 std::vector<RigaTabella> RigheIngresso()
 {
     std::vector<RigaTabella> r;
-    const SerieMesi h = IngressoTermicoBilancio(H), w = IngressoTermicoBilancio(W);
+    const SerieMesi h = VistaRisultati().IngressoTermico(H), w = VistaRisultati().IngressoTermico(W);
     if (PompaDiCalore()) {
         r.push_back({QStringLiteral("H (caldaia)(termica)"), Copia(h)});
-        r.push_back({QStringLiteral("H (PDC)(elettrica)"), Copia(IngressoGenerazioneBilancio(H, VettoreBilancio::Elettricita))});
+        r.push_back({QStringLiteral("H (PDC)(elettrica)"), Copia(VistaRisultati().IngressoGenerazione(H, VettoreBilancio::Elettricita))});
     } else {
         r.push_back({QStringLiteral("H (termica)"), Copia(h)});
     }
     r.push_back({QStringLiteral("W (termica)"), Copia(w)});
     r.push_back({QStringLiteral("H+W (termica)"), [h, w](int m) { return h[std::size_t(m)] + w[std::size_t(m)]; }});
-    r.push_back({QStringLiteral("C (elettrica)"), Di(E_el_C)});
+    r.push_back({QStringLiteral("C (elettrica)"), Di(VistaRisultati().PompeCalore().Qe_l)});
     return r;
 }
 
@@ -206,10 +206,10 @@ void ScriviTabelleEnergiaPrimariaRelazione(ControlloTesto &ctl)
     ctl.InserisciTesto(QStringLiteral("\f"));
     Titolo16(ctl, QStringLiteral("Fabbisogno energetico - Energia primaria"), 0);
     ctl.SetGrassetto(false);
-    Risultati(ctl, energia_primaria_ren, QStringLiteral("Rinnovabile"));
-    Risultati(ctl, energia_primaria_nren, QStringLiteral("Non rinnovabile"));
-    Risultati(ctl, energia_primaria_tot, QStringLiteral("Totale"));
-    Risultati(ctl, QR, QStringLiteral("Percentuale energia rinnovabile su totale"), true);
+    Risultati(ctl, VistaRisultati().Vettori().energia_primaria_ren, QStringLiteral("Rinnovabile"));
+    Risultati(ctl, VistaRisultati().Vettori().energia_primaria_nren, QStringLiteral("Non rinnovabile"));
+    Risultati(ctl, VistaRisultati().Vettori().energia_primaria_tot, QStringLiteral("Totale"));
+    Risultati(ctl, VistaRisultati().Vettori().QR, QStringLiteral("Percentuale energia rinnovabile su totale"), true);
     ScriviLegendaServizi(ctl);
 
     ctl.InserisciTesto(QStringLiteral("\f"));
@@ -220,7 +220,7 @@ void ScriviTabelleEnergiaPrimariaRelazione(ControlloTesto &ctl)
     const int zone = std::max(ContaZoneTermiche(), 1);
     const QString formato = ambienteDocumenti().ModalitaDebug() ? FormatoIndiciDebug : FormatoIndici;
     const std::pair<const char *, const ServiziZone *> tabelle[] = {
-        {"Rinnovabile [kWh/m² anno]", &EPI_ren}, {"Non rinnovabile [kWh/m² anno]", &EPI_nren}, {"Totale [kWh/m² anno]", &EPI_tot}};
+        {"Rinnovabile [kWh/m² anno]", &VistaRisultati().Vettori().EPI_ren}, {"Non rinnovabile [kWh/m² anno]", &VistaRisultati().Vettori().EPI_nren}, {"Totale [kWh/m² anno]", &VistaRisultati().Vettori().EPI_tot}};
     bool prima = true;
     for (const auto &[didascalia, v] : tabelle) {
         if (!prima)
@@ -244,25 +244,25 @@ void ScriviTabelleBilancioComuni(ControlloTesto &ctl)
     Salta([&] {
         TabellaBilancio(ctl, u, QStringLiteral("Fabbisogno in ingresso ai generatori (") + u.etichetta + dove, RigheIngresso());
     });
-    Salta([&] { Risultati(ctl, energia_elettrica_ausiliari, QStringLiteral("Fabbisogno di energia elettrica degli ausiliari")); });
+    Salta([&] { Risultati(ctl, VistaRisultati().EnergiaPrimaria().fabbisogno_elettrico_ausiliari, QStringLiteral("Fabbisogno di energia elettrica degli ausiliari")); });
     Salta([&] {
-        Risultati(ctl, energia_elettrica_totale, QStringLiteral("Fabbisogno totale di energia elettrica (ausiliari+generatori)"));
+        Risultati(ctl, VistaRisultati().EnergiaPrimaria().fabbisogno_elettrico_totale, QStringLiteral("Fabbisogno totale di energia elettrica (ausiliari+generatori)"));
     });
     Salta([&] {
-        Risultati(ctl, ripartizione_energia_elettrica,
+        Risultati(ctl, VistaRisultati().TraPassi().ripartizione_fabbisogno_elettrico,
                   QStringLiteral("Fabbisogno totale di energia elettrica (ausiliari+generatori) ripartizione percentuale"), true);
     });
     Salta([&] {
         TabellaBilancio(ctl, u, QStringLiteral("Producibilità di impianti in situ ") + u.etichetta,
-                        {{QStringLiteral("Ener. term. da solare term."), Di(Q_sol_out)},
-                         {QStringLiteral("Ener. elettrica. da fotovoltaico"), Di(E_el_pv_out)},
-                         {QStringLiteral("Ener. estratta da PDC"), Di(energia_estratta_PDC)},
-                         {QStringLiteral("Energia elettrica da cogenerazione"), Di(energia_elettrica_CG)}});
+                        {{QStringLiteral("Ener. term. da solare term."), Di(VistaRisultati().FontiRinnovabili().Q_sol_out)},
+                         {QStringLiteral("Ener. elettrica. da fotovoltaico"), Di(VistaRisultati().FontiRinnovabili().E_el_pv_out)},
+                         {QStringLiteral("Ener. estratta da PDC"), Di(VistaRisultati().EnergiaPrimaria().energia_estratta_PDC)},
+                         {QStringLiteral("Energia elettrica da cogenerazione"), Di(VistaRisultati().Servizi().cogenerazione.CogenerazioneEnergiaElettrica)}});
     });
-    Salta([&] { Risultati(ctl, producibilita_per_servizio, QStringLiteral("Producibilità di impianti in situ divise per servizio")); });
-    Salta([&] { Risultati(ctl, energia_elettrica_utilizzata, QStringLiteral("Energia elettrica immediatamente utilizzata")); });
-    Salta([&] { Risultati(ctl, energia_elettrica_eccesso, QStringLiteral("Energia elettrica in eccesso")); });
-    Salta([&] { Risultati(ctl, energia_elettrica_da_integrare, QStringLiteral("Energia elettrica da integrare con la rete")); });
+    Salta([&] { Risultati(ctl, VistaRisultati().EnergiaPrimaria().produzione_in_situ_servizi, QStringLiteral("Producibilità di impianti in situ divise per servizio")); });
+    Salta([&] { Risultati(ctl, VistaRisultati().EnergiaPrimaria().energia_elettrica_utilizzata, QStringLiteral("Energia elettrica immediatamente utilizzata")); });
+    Salta([&] { Risultati(ctl, VistaRisultati().EnergiaPrimaria().energia_elettrica_eccesso, QStringLiteral("Energia elettrica in eccesso")); });
+    Salta([&] { Risultati(ctl, VistaRisultati().EnergiaPrimaria().energia_elettrica_da_integrare, QStringLiteral("Energia elettrica da integrare con la rete")); });
 }
 
 void ScriviTabelleBilancioEnergeticoRelazione(ControlloTesto &ctl)
@@ -280,9 +280,9 @@ void ScriviTabelleBilancioEnergeticoRelazione(ControlloTesto &ctl)
     });
     ScriviTabelleBilancioComuni(ctl);
     if (DatiProgetto.rinnovabili_cogenerazione == 1)
-        Salta([&] { Risultati(ctl, allocazione_termica_cogeneratore, QStringLiteral("Allocazione per usi termici del cogeneratore")); });
-    Salta([&] { Risultati(ctl, energia_fossile_nearby, QStringLiteral("Nearby fossile")); });
-    Salta([&] { Risultati(ctl, energia_elettrica_nearby, QStringLiteral("Nearby elettrica")); });
+        Salta([&] { Risultati(ctl, VistaRisultati().Servizi().cogenerazione.AllocazioneUsiTermiciCogeneratore, QStringLiteral("Allocazione per usi termici del cogeneratore")); });
+    Salta([&] { Risultati(ctl, VistaRisultati().Vettori().energia_fossile_nearby, QStringLiteral("Nearby fossile")); });
+    Salta([&] { Risultati(ctl, VistaRisultati().Vettori().energia_elettrica_nearby, QStringLiteral("Nearby elettrica")); });
 }
 
 void ScriviBilancioEnergeticoEdificio(ControlloTesto &ctl)
@@ -313,10 +313,10 @@ void ScriviBilancioEnergeticoEdificio(ControlloTesto &ctl)
         QString titolo2;
         const ServiziMesi *v2;
     } gruppi[] = {
-        {"Delivered", termica, &energia_primaria_nren_termica_onsite, fotovoltaico, &energia_primaria_nren_elettrica_onsite},
-        {"Nearby", QStringLiteral("Fossile"), &energia_primaria_nren_fossile_nearby, QStringLiteral("Energia elettrica da rete"),
-         &energia_primaria_nren_elettrica_nearby},
-        {"Exported", termica, &energia_primaria_nren_termica_exported, fotovoltaico, &energia_primaria_nren_elettrica_exported},
+        {"Delivered", termica, &VistaRisultati().EnergiaPrimaria().energia_primaria_nren_termica_onsite, fotovoltaico, &VistaRisultati().EnergiaPrimaria().energia_primaria_nren_elettrica_onsite},
+        {"Nearby", QStringLiteral("Fossile"), &VistaRisultati().EnergiaPrimaria().energia_primaria_nren_fossile_nearby, QStringLiteral("Energia elettrica da rete"),
+         &VistaRisultati().EnergiaPrimaria().energia_primaria_nren_elettrica_nearby},
+        {"Exported", termica, &VistaRisultati().EnergiaPrimaria().energia_primaria_nren_termica_exported, fotovoltaico, &VistaRisultati().EnergiaPrimaria().energia_primaria_nren_elettrica_exported},
     };
     for (const auto &g : gruppi) {
         Salta([&] {

@@ -6,7 +6,7 @@
 #include "documents/tabelle.h"
 #include "engine/freddo_pdc.h"
 #include "engine/nomi_risultati.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "engine/stato_fabbisogno.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
@@ -62,11 +62,11 @@ float Btr(int adiacenza)
 {
     const int k = adiacenza - 2000;
     if (adiacenza > 2000 && adiacenza < 3000 && k <= MaxZoneNRCalcolo)
-        return Btrx_ZNR[std::size_t(k)];
+        return VistaRisultati().TraPassi().BtrU[std::size_t(k)];
     return 1;
 }
 
-int GiorniMese(int m) { return Stato().GGme_acs[std::size_t(m)]; }
+int GiorniMese(int m) { return VistaRisultati().GiorniAcs()[std::size_t(m)]; }
 double DiZona(const MesiZone &s, int m, int z) { return s[std::size_t(m)][std::size_t(z)]; }
 
 // ---- Plain tables ----
@@ -356,12 +356,12 @@ void ScriviTrasmissioneZona(ControlloTesto &ctl, int n)
     Salta([&] {
         ctl.InserisciTesto(QStringLiteral("Il coefficiente globale di scambio termico per trasmissione Htr,adj, corretto per "
                                           "tenere conto della differenza di temperatura interno-esterno, è pari a ") +
-                           Formato(H_tr_adj_tot[std::size_t(n)], u"##########0.0") + QStringLiteral(" [W/K].") + DueACapo);
+                           Formato(VistaRisultati().Involucro().H_tr_adj_tot[std::size_t(n)], u"##########0.0") + QStringLiteral(" [W/K].") + DueACapo);
     });
     Salta([&] {
         ctl.InserisciTesto(QStringLiteral("Il coefficiente globale di scambio termico per ventilazione Hve,adj, corretto per "
                                           "tenere conto della differenza di temperatura interno-esterno, è pari a ") +
-                           Formato(H_ve_adj[std::size_t(n)], u"##########0.0") + QStringLiteral(" [W/K].") + DueACapo);
+                           Formato(VistaRisultati().Involucro().H_ve_adj[std::size_t(n)], u"##########0.0") + QStringLiteral(" [W/K].") + DueACapo);
     });
 }
 
@@ -369,8 +369,8 @@ void ScriviFlussiSolariZona(ControlloTesto &ctl, int n)
 {
     const std::vector<int> vetri = ComponentiSolari(n, "V"), opachi = ComponentiSolari(n, "O");
     const auto area = [](int j, int m) { return double(StruttureEdilizie[std::size_t(j)].aree_equivalenti_Mese[std::size_t(m)]); };
-    const auto sole = [](int j, int m) { return double(Q_sol_struttura[std::size_t(j)][std::size_t(m)]); };
-    const auto cielo = [](int j, int m) { return double(Phi_r_struttura[std::size_t(j)][std::size_t(m)]); };
+    const auto sole = [](int j, int m) { return double(VistaRisultati().Fabbisogno().Q_sol_struttura[std::size_t(j)][std::size_t(m)]); };
+    const auto cielo = [](int j, int m) { return double(VistaRisultati().Fabbisogno().Phi_r_struttura[std::size_t(j)][std::size_t(m)]); };
     Salta([&] { TabellaComponenti(ctl, TitoloZona("Aree solari dei componenti trasparenti [m²] - Zona termica ", n), vetri, area, FAree, false); });
     Salta([&] {
         TabellaComponenti(ctl, TitoloZona("Flusso termico solare da componenti trasparenti Phi sol [W] - Zona termica ", n), vetri,
@@ -383,7 +383,7 @@ void ScriviFlussiSolariZona(ControlloTesto &ctl, int n)
     });
     Salta([&] {
         TabellaMesi(ctl, TitoloZona("Flusso termico solare da zone non climatizzate [W] - Zona termica ", n), QString(), false, 800,
-                    {{QStringLiteral("Phi sol,u"), Di(Phi_sol_u, n), FFlussi}}, nullptr);
+                    {{QStringLiteral("Phi sol,u"), Di(VistaRisultati().Fabbisogno().Q_sol_znr_zona, n), FFlussi}}, nullptr);
     });
     Salta([&] {
         TabellaComponenti(ctl,
@@ -396,7 +396,7 @@ void ScriviFlussiSolariZona(ControlloTesto &ctl, int n)
     });
     Salta([&] {
         TabellaMesi(ctl, TitoloZona("Extraflusso termico solare da zone non climatizzate [W] - Zona termica ", n), QString(), false,
-                    2000, {{QStringLiteral("Phi sol,u extra"), Di(Phi_sol_u_extra, n), FFlussi}}, nullptr);
+                    2000, {{QStringLiteral("Phi sol,u extra"), Di(VistaRisultati().Fabbisogno().Phi_r_znr_zona, n), FFlussi}}, nullptr);
     });
 }
 
@@ -441,10 +441,10 @@ void ScriviParametriDinamiciZona(ControlloTesto &ctl, int n)
     Salta([&] {
         TitoloSezione(ctl, QStringLiteral("Parametri dinamici"));
         ApriTabella(ctl, {{"", 5000, 0}, {"", 2000, 1}}, false);
-        const float aH = a_H[std::size_t(n)], aC = a_C[std::size_t(n)];
+        const float aH = VistaRisultati().Fabbisogno().a_H[std::size_t(n)], aC = VistaRisultati().PompeCalore().a_C[std::size_t(n)];
         const auto valore = [](double v) { return Formato(v, u"#########0.00"); };
-        Riga(ctl, {QStringLiteral("Capacità termica della zona Cm [KJ/K]"), valore(Cm_zona[std::size_t(n)])});
-        Riga(ctl, {QStringLiteral("Costante di tempo della zona Tau [h]"), valore(Tau_zona[std::size_t(n)])});
+        Riga(ctl, {QStringLiteral("Capacità termica della zona Cm [KJ/K]"), valore(VistaRisultati().Fabbisogno().Cm[std::size_t(n)])});
+        Riga(ctl, {QStringLiteral("Costante di tempo della zona Tau [h]"), valore(VistaRisultati().Fabbisogno().tau_H[std::size_t(n)])});
         Riga(ctl, {QStringLiteral("aH"), valore(aH)});
         Riga(ctl, {QStringLiteral("aC"), valore(aC)});
         if (aH != 0)
@@ -465,9 +465,9 @@ void ScriviParametriDinamiciZona(ControlloTesto &ctl, int n)
             ctl.SetGrassetto(false);
             ApriTabella(ctl, {{"", 5000, 0}, {"", 2000, 1}}, false);
             const std::size_t i = std::size_t(std::min(k, MaxZoneNRCalcolo));
-            Riga(ctl, {QStringLiteral("Hiu [W/K]"), Formato(H_iu_znr[i], u"#########0.0")});
-            Riga(ctl, {QStringLiteral("Hue [W/K]"), Formato(H_ue_znr[i], u"#########0.0")});
-            Riga(ctl, {QStringLiteral("Btr,x"), Formato(Btrx_ZNR[i], u"#########0.000")});
+            Riga(ctl, {QStringLiteral("Hiu [W/K]"), Formato(VistaRisultati().Involucro().Hiu[i], u"#########0.0")});
+            Riga(ctl, {QStringLiteral("Hue [W/K]"), Formato(VistaRisultati().Involucro().H_ue[i], u"#########0.0")});
+            Riga(ctl, {QStringLiteral("Btr,x"), Formato(VistaRisultati().TraPassi().BtrU[i], u"#########0.000")});
             Chiudi(ctl, 2);
         });
     }
@@ -481,58 +481,58 @@ void ScriviApportiDispersioniZona(ControlloTesto &ctl, int n, const UnitaEnergia
         TabellaMesi(ctl, TitoloEnergia("Calcolo di apporti e dispersioni mensili (", u, n), QString(), true, -1,
                     {{QStringLiteral("gg"), giorni, FGiorni, Totale::Vuoto},
                      {QStringLiteral("h"), ore, FGiorni, Totale::Vuoto},
-                     Energia("Apporti int.", Di(Qh_int_mese_intero, n)),
+                     Energia("Apporti int.", Di(VistaRisultati().Riscaldamento().Qh_int_mese_intero, n)),
                      // The calculation forms no internal gains of the unheated zones.
                      Energia("Apporti int. da U", Zero()),
-                     Energia("Apporti sol. da W", Di(Qh_sol_w_mese_intero, n)),
-                     Energia("Apporti sol. da U", Di(Qh_sol_U_mese_intero, n)),
-                     Energia("Totale guadagni", Di(Qh_gn_mese_intero, n), true)},
+                     Energia("Apporti sol. da W", Di(VistaRisultati().Fabbisogno().Q_sol_w_mese, n)),
+                     Energia("Apporti sol. da U", Di(VistaRisultati().Fabbisogno().Q_sol_znr_mese, n)),
+                     Energia("Totale guadagni", Di(VistaRisultati().Fabbisogno().Q_gn_mese_intero, n), true)},
                     &u);
     });
     const auto dispersioni = [&](const char *titolo, const MesiZone &trasmissione, const MesiZone &ventilazione,
                                  const MesiZone &totale) {
         TabellaMesi(ctl, TitoloEnergia(titolo, u, n), QString(), true, -1,
-                    {Energia("Qsol,op", Di(Qh_sol_op_mese_intero, n)), Energia("Trasmissioni", Di(trasmissione, n)),
+                    {Energia("Qsol,op", Di(VistaRisultati().Fabbisogno().Q_sol_op_mese, n)), Energia("Trasmissioni", Di(trasmissione, n)),
                      Energia("Trasmissioni-Qsol,op",
                              [&trasmissione, n](int m) {
-                                 return double(float(DiZona(trasmissione, m, n)) - float(DiZona(Qh_sol_op_mese_intero, m, n)));
+                                 return double(float(DiZona(trasmissione, m, n)) - float(DiZona(VistaRisultati().Fabbisogno().Q_sol_op_mese, m, n)));
                              }),
-                     Energia("Extraflusso", Di(Qh_extra_mese_intero, n)), Energia("Extraflusso da U", Di(Qh_extra_U_mese_intero, n)),
+                     Energia("Extraflusso", Di(VistaRisultati().Fabbisogno().Q_r_zona_convenzionale, n)), Energia("Extraflusso da U", Di(VistaRisultati().Fabbisogno().Q_r_znr_convenzionale, n)),
                      Energia("Ventilazione", Di(ventilazione, n)), Energia("Totale dispersioni", Di(totale, n), true)},
                     &u);
     };
-    Salta([&] { dispersioni("Riscaldamento (", Qh_trasm_mese_intero, Qh_ve_mese_intero, Qh_ht_mese_intero); });
-    Salta([&] { dispersioni("Raffrescamento (", Qc_tr_mese_intero, Qc_ve_mese_intero, Q_ht_C_mese_intero); });
+    Salta([&] { dispersioni("Riscaldamento (", VistaRisultati().Fabbisogno().Q_tr_base_convenzionale, VistaRisultati().Fabbisogno().Q_ve_convenzionale, VistaRisultati().Fabbisogno().Q_ls_convenzionale); });
+    Salta([&] { dispersioni("Raffrescamento (", VistaRisultati().PompeCalore().Qc_tr_mese_intero, VistaRisultati().PompeCalore().Qc_ve_mese_intero, VistaRisultati().PompeCalore().Q_ht_C_mese_intero); });
 }
 
 void ScriviPeriodiZona(ControlloTesto &ctl, int n)
 {
     Salta([&] {
         TabellaMesi(ctl, TitoloZona("Calcolo periodo di riscaldamento - Zona termica ", n), QString(), false, -1,
-                    {Fattore("Gamma H", Di(gamma_H_mese_intero, n), Totale::Nessuno),
-                     Fattore("Gamma H lim", Costante(Limite(a_H[std::size_t(n)])), Totale::Nessuno),
-                     Fattore("Gamma H inizio mese", Di(gamma_H_inizio_mese, n), Totale::Nessuno),
-                     Fattore("Gamma H fine mese", Di(gamma_H_fine_mese, n), Totale::Nessuno),
-                     Fattore("Gamma H1", Di(gamma_H1_mese, n), Totale::Nessuno),
-                     Fattore("Gamma H2", Di(gamma_H2_mese, n), Totale::Nessuno),
-                     Fattore("f H", Di(f_H_mese, n), Totale::Nessuno),
-                     Fattore("GG H reali", Di(GG_H_reali_mese, n), Totale::Nessuno),
-                     Fattore("GG arrot", Di(GG_H_arrotondati_mese, n), Totale::Nessuno),
-                     Fattore("GG di calcolo", Di(GG_H_calcolo_mese, n), Totale::Nessuno)},
+                    {Fattore("Gamma H", Di(VistaRisultati().PompeCalore().rapporto_H_mese, n), Totale::Nessuno),
+                     Fattore("Gamma H lim", Costante(Limite(VistaRisultati().Fabbisogno().a_H[std::size_t(n)])), Totale::Nessuno),
+                     Fattore("Gamma H inizio mese", Di(VistaRisultati().PompeCalore().rapporto_H_inizio_mese, n), Totale::Nessuno),
+                     Fattore("Gamma H fine mese", Di(VistaRisultati().PompeCalore().rapporto_H_fine_mese, n), Totale::Nessuno),
+                     Fattore("Gamma H1", Di(VistaRisultati().PompeCalore().rapporto_H_minore, n), Totale::Nessuno),
+                     Fattore("Gamma H2", Di(VistaRisultati().PompeCalore().rapporto_H_maggiore, n), Totale::Nessuno),
+                     Fattore("f H", Di(VistaRisultati().PompeCalore().FH_zona, n), Totale::Nessuno),
+                     Fattore("GG H reali", Di(VistaRisultati().PompeCalore().giorni_riscaldamento_zona, n), Totale::Nessuno),
+                     Fattore("GG arrot", Di(VistaRisultati().PompeCalore().giorni_riscaldamento_zona_interi, n), Totale::Nessuno),
+                     Fattore("GG di calcolo", Di(VistaRisultati().Stagione().GGme_zona, n), Totale::Nessuno)},
                     nullptr);
     });
     Salta([&] {
         TabellaMesi(ctl, TitoloZona("Calcolo periodo di raffrescamento - Zona termica ", n), QString(), false, -1,
-                    {Fattore("1/Gamma C", Di(inv_gamma_C_mese_intero, n), Totale::Nessuno),
-                     Fattore("1/Gamma C lim", Costante(Limite(a_C[std::size_t(n)])), Totale::Nessuno),
-                     Fattore("1/Gamma C inizio mese", Di(inv_gamma_C_inizio_mese, n), Totale::Nessuno),
-                     Fattore("1/Gamma C fine mese", Di(inv_gamma_C_fine_mese, n), Totale::Nessuno),
-                     Fattore("1/Gamma C1", Di(inv_gamma_C1_mese, n), Totale::Nessuno),
-                     Fattore("1/Gamma C2", Di(inv_gamma_C2_mese, n), Totale::Nessuno),
-                     Fattore("f C", Di(f_C_mese, n), Totale::Nessuno),
-                     Fattore("GG raff", Di(GGme_raffrescamento, n), Totale::Nessuno),
-                     Fattore("GG C", [n](int m) { return GiorniMese(m) * DiZona(f_C_mese, m, n); }, Totale::Nessuno),
-                     Fattore("GG di calcolo", Di(GGme_raffrescamento, n), Totale::Nessuno)},
+                    {Fattore("1/Gamma C", Di(VistaRisultati().PompeCalore().rapporto_C_mese, n), Totale::Nessuno),
+                     Fattore("1/Gamma C lim", Costante(Limite(VistaRisultati().PompeCalore().a_C[std::size_t(n)])), Totale::Nessuno),
+                     Fattore("1/Gamma C inizio mese", Di(VistaRisultati().PompeCalore().rapporto_C_inizio_mese, n), Totale::Nessuno),
+                     Fattore("1/Gamma C fine mese", Di(VistaRisultati().PompeCalore().rapporto_C_fine_mese, n), Totale::Nessuno),
+                     Fattore("1/Gamma C1", Di(VistaRisultati().PompeCalore().rapporto_C_minore, n), Totale::Nessuno),
+                     Fattore("1/Gamma C2", Di(VistaRisultati().PompeCalore().rapporto_C_maggiore, n), Totale::Nessuno),
+                     Fattore("f C", Di(VistaRisultati().PompeCalore().FC_zona, n), Totale::Nessuno),
+                     Fattore("GG raff", Di(VistaRisultati().Raffrescamento().GGme_raffrescamento, n), Totale::Nessuno),
+                     Fattore("GG C", [n](int m) { return GiorniMese(m) * DiZona(VistaRisultati().PompeCalore().FC_zona, m, n); }, Totale::Nessuno),
+                     Fattore("GG di calcolo", Di(VistaRisultati().Raffrescamento().GGme_raffrescamento, n), Totale::Nessuno)},
                     nullptr);
     });
 }
@@ -544,7 +544,7 @@ void ScriviClimaPeriodiZona(ControlloTesto &ctl, int n)
     const auto irradianza = [&I](int m, int t) { return double(I[std::size_t(m)][std::size_t(t)]) / 24 * 1000 / 3.6; };
     const auto righe = [&](std::function<bool(int)> mostrato) {
         const auto in = [mostrato](ValoreMese v) { return [mostrato, v](int m) { return mostrato(m) ? v(m) : 0.0; }; };
-        std::vector<RigaMese> r = {{QStringLiteral("T est. [°C]"), in(Di(T_attivazione_mese, n)), FClima}};
+        std::vector<RigaMese> r = {{QStringLiteral("T est. [°C]"), in(Di(VistaRisultati().PompeCalore().temperature_esterne_effettive_zona, n)), FClima}};
         const std::pair<const char *, int> esposizioni[] = {
             {"S [W/m²]", 3}, {"SE/SO [W/m²]", 4}, {"E/O [W/m²]", 5}, {"NE/NO [W/m²]", 6}, {"N [W/m²]", 7}};
         for (const auto &esposizione : esposizioni) {
@@ -556,11 +556,11 @@ void ScriviClimaPeriodiZona(ControlloTesto &ctl, int n)
     };
     Salta([&] {
         TabellaMesi(ctl, TitoloZona("Dati climatici per i periodi di attivazione di riscaldamento - Zona termica ", n), QString(),
-                    false, -1, righe([n](int m) { return GGme_zona[std::size_t(m)][std::size_t(n)] > 0; }), nullptr);
+                    false, -1, righe([n](int m) { return VistaRisultati().Stagione().GGme_zona[std::size_t(m)][std::size_t(n)] > 0; }), nullptr);
     });
     Salta([&] {
         TabellaMesi(ctl, TitoloZona("Dati climatici per i periodi di attivazione di raffrescamento - Zona termica ", n), QString(),
-                    false, -1, righe([n](int m) { return DiZona(GGme_raffrescamento, m, n) > 0; }), nullptr);
+                    false, -1, righe([n](int m) { return DiZona(VistaRisultati().Raffrescamento().GGme_raffrescamento, m, n) > 0; }), nullptr);
     });
 }
 
@@ -568,54 +568,54 @@ void ScriviFabbisogniZona(ControlloTesto &ctl, int n, const UnitaEnergia &u)
 {
     Salta([&] {
         TabellaMesi(ctl, TitoloEnergia("Fabbisogno di riscaldamento (", u, n), QString(), true, -1,
-                    {{QStringLiteral("gg"), Di(GG_H_calcolo_mese, n), FGiorni, Totale::Somma},
-                     {QStringLiteral("h"), [n](int m) { return DiZona(GG_H_calcolo_mese, m, n) * 24; }, FGiorni, Totale::Somma},
-                     Energia("App. int", Di(Qh_int_mese, n)),
+                    {{QStringLiteral("gg"), Di(VistaRisultati().Stagione().GGme_zona, n), FGiorni, Totale::Somma},
+                     {QStringLiteral("h"), [n](int m) { return DiZona(VistaRisultati().Stagione().GGme_zona, m, n) * 24; }, FGiorni, Totale::Somma},
+                     Energia("App. int", Di(VistaRisultati().Riscaldamento().Qh_int_mese, n)),
                      Energia("App. int da U", Zero()),
-                     Energia("App. sol da W", DiZonaMese(Q_sol_w_risc, n)),
-                     Energia("App. sol da U", DiZonaMese(Q_sol_znr_risc, n)),
-                     Energia("Totale guadagni", Di(Qh_gn_mese, n), true),
-                     Energia("Qsol,op", Di(Qh_sol_op_mese, n)),
-                     Energia("Trasmissioni", Di(Qh_trasm_mese, n)),
-                     Energia("Trasmissioni-Qsol,op", Di(Qh_trasm_sol_op_mese, n)),
-                     Energia("Extraflusso", Di(Qh_extra_mese, n)),
-                     Energia("Extraflusso da U", Di(Qh_extra_U_mese, n)),
-                     Energia("Ventilazione", Di(Qh_ve_mese, n)),
-                     Energia("Totale dispersioni", Di(Qh_ht_mese, n), true),
-                     Fattore("Gamma H", Di(gamma_H_mese, n)),
-                     Fattore("Fatt. util. apporti", Di(eta_H_gn_mese, n)),
-                     Energia("Fabb. di energ. term. ut. QH,nd", Di(Q_H_mese, n)),
-                     Energia("Fabb. di energ. term. ut. effett. QH,nd eff", Di(Qh_nd_eff_mese, n), true),
-                     Energia("Q'H", Di(Qh_primo_mese, n)),
-                     Energia("Qh,l,e", Di(Qh_l_e_mese, n)),
-                     Energia("Qh,l,rg", Di(Qh_l_rg_mese, n)),
-                     Energia("Qgn,out", Di(Qh_d_in_mese, n))},
+                     Energia("App. sol da W", DiZonaMese(VistaRisultati().Fabbisogno().Q_sol_w_risc, n)),
+                     Energia("App. sol da U", DiZonaMese(VistaRisultati().Fabbisogno().Q_sol_znr_risc, n)),
+                     Energia("Totale guadagni", Di(VistaRisultati().Fabbisogno().Q_gn_H, n), true),
+                     Energia("Qsol,op", Di(VistaRisultati().Fabbisogno().Q_sol_op_risc, n)),
+                     Energia("Trasmissioni", Di(VistaRisultati().Fabbisogno().Q_tr_base_zona, n)),
+                     Energia("Trasmissioni-Qsol,op", Di(VistaRisultati().Fabbisogno().Q_tr_netto_zona, n)),
+                     Energia("Extraflusso", Di(VistaRisultati().Fabbisogno().Q_r_zona, n)),
+                     Energia("Extraflusso da U", Di(VistaRisultati().Fabbisogno().Q_r_znr, n)),
+                     Energia("Ventilazione", Di(VistaRisultati().Riscaldamento().Qh_ve_mese, n)),
+                     Energia("Totale dispersioni", Di(VistaRisultati().Fabbisogno().Q_ls_H, n), true),
+                     Fattore("Gamma H", Di(VistaRisultati().Riscaldamento().gamma_H_mese, n)),
+                     Fattore("Fatt. util. apporti", Di(VistaRisultati().Riscaldamento().eta_H_gn_mese, n)),
+                     Energia("Fabb. di energ. term. ut. QH,nd", Di(VistaRisultati().Riscaldamento().Q_H_mese, n)),
+                     Energia("Fabb. di energ. term. ut. effett. QH,nd eff", Di(VistaRisultati().Riscaldamento().Q_H_impianto_mese, n), true),
+                     Energia("Q'H", Di(VistaRisultati().Impianto().Q_H_netto_zona, n)),
+                     Energia("Qh,l,e", Di(VistaRisultati().Impianto().Q_l_e_zona, n)),
+                     Energia("Qh,l,rg", Di(VistaRisultati().Impianto().Q_l_rg_zona, n)),
+                     Energia("Qgn,out", Di(VistaRisultati().Impianto().Q_d_in_catena, n))},
                     &u);
     });
     // Months without cooling days count 0 in these rows, also in their totals.
     const auto raffrescato = [n](const MesiZone &s) {
-        return [&s, n](int m) { return DiZona(GGme_raffrescamento, m, n) > 0 ? DiZona(s, m, n) : 0.0; };
+        return [&s, n](int m) { return DiZona(VistaRisultati().Raffrescamento().GGme_raffrescamento, m, n) > 0 ? DiZona(s, m, n) : 0.0; };
     };
     Salta([&] {
         TabellaMesi(ctl, TitoloEnergia("Fabbisogno di raffrescamento (", u, n), QString(), true, -1,
-                    {{QStringLiteral("gg"), Di(GGme_raffrescamento, n), FGiorni, Totale::Somma},
-                     {QStringLiteral("h"), [n](int m) { return DiZona(GGme_raffrescamento, m, n) * 24; }, FGiorni, Totale::Somma},
-                     Energia("App. int", Di(Qh_int_c_mese, n)),
+                    {{QStringLiteral("gg"), Di(VistaRisultati().Raffrescamento().GGme_raffrescamento, n), FGiorni, Totale::Somma},
+                     {QStringLiteral("h"), [n](int m) { return DiZona(VistaRisultati().Raffrescamento().GGme_raffrescamento, m, n) * 24; }, FGiorni, Totale::Somma},
+                     Energia("App. int", Di(VistaRisultati().Raffrescamento().Qh_int_c_mese, n)),
                      Energia("App. int da U", Zero()),
-                     Energia("App. sol da W", Di(Qc_sol_w_mese, n)),
-                     Energia("App. sol da U", raffrescato(Qc_sol_U_mese)),
-                     Energia("Totale guadagni", Di(Qc_gn_mese, n), true),
-                     Energia("Qsol,op", raffrescato(Qc_sol_op_mese)),
-                     Energia("Trasmissioni", Di(Qc_tr_mese, n)),
-                     Energia("Trasmissioni-Qsol,op", Di(Qc_trasm_sol_op_mese, n)),
-                     Energia("Extraflusso", Di(Qc_extra_mese, n)),
-                     Energia("Extraflusso da U", Di(Qc_extra_U_mese, n)),
-                     Energia("Ventilazione", Di(Qc_ve_mese, n)),
-                     Energia("Totale dispersioni", Di(Qc_ht_mese, n), true),
-                     Fattore("Gamma C", Di(gamma_C_mese, n)),
-                     Fattore("Fatt. util. dispersioni", Di(eta_C_ls_mese, n)),
-                     Energia("Fabb. di energ. term. ut. QC,nd", Di(Q_C_mese, n)),
-                     Energia("Fabb. di energ. term. ut. effett. QC,nd eff", Di(Qc_nd_eff_mese, n), true)},
+                     Energia("App. sol da W", Di(VistaRisultati().PompeCalore().Q_sol_w_raffrescamento, n)),
+                     Energia("App. sol da U", raffrescato(VistaRisultati().Fabbisogno().Q_sol_znr_raff)),
+                     Energia("Totale guadagni", Di(VistaRisultati().PompeCalore().Q_gn_C, n), true),
+                     Energia("Qsol,op", raffrescato(VistaRisultati().TraPassi().Q_sol_op_raffrescamento)),
+                     Energia("Trasmissioni", Di(VistaRisultati().Raffrescamento().Qc_tr_mese, n)),
+                     Energia("Trasmissioni-Qsol,op", Di(VistaRisultati().PompeCalore().Qc_tr_netto, n)),
+                     Energia("Extraflusso", Di(VistaRisultati().AcsRinnovabili().Q_r_zona_raffrescamento, n)),
+                     Energia("Extraflusso da U", Di(VistaRisultati().AcsRinnovabili().Q_r_znr_raffrescamento, n)),
+                     Energia("Ventilazione", Di(VistaRisultati().Raffrescamento().Qc_ve_mese, n)),
+                     Energia("Totale dispersioni", Di(VistaRisultati().PompeCalore().Q_ht_C, n), true),
+                     Fattore("Gamma C", Di(VistaRisultati().Raffrescamento().gamma_C_mese, n)),
+                     Fattore("Fatt. util. dispersioni", Di(VistaRisultati().Raffrescamento().eta_C_ls_mese, n)),
+                     Energia("Fabb. di energ. term. ut. QC,nd", Di(VistaRisultati().Raffrescamento().Q_C_mese, n)),
+                     Energia("Fabb. di energ. term. ut. effett. QC,nd eff", Di(VistaRisultati().PompeCalore().Q_C_impianto, n), true)},
                     &u);
     });
 }

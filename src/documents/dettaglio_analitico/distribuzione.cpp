@@ -5,7 +5,7 @@
 #include "documents/dettaglio_analitico/unita_energia.h"
 #include "documents/documento.h"
 #include "documents/tabelle.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "engine/stato_acs_rinnovabili.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
@@ -119,7 +119,7 @@ void MesiTratto(C &ctl, int s, const Tubazione &t, const UnitaEnergia &u)
         for (int z = 1; z <= MaxZoneTermiche; ++z)
             if (SlotUsato(ZoneTermiche[std::size_t(z)].usato))
                 zone.push_back(z);
-    const ImpiantoRiscaldamento &i = Stato().impianto;
+    const ImpiantoRiscaldamento &i = VistaRisultati().Impianto();
     const auto temperatura = [&](const TuboZonaMese &v, int z) { return Serie([&](int m) { return v(s, z, m); }); };
     if (!zone.empty()) {
         for (int z : zone) {
@@ -167,15 +167,15 @@ void TabellaEdificio(C &ctl, const UnitaEnergia &u)
 {
     IniziaTabellaMensile(ctl, QStringLiteral("Fabbisogno energetico (") + u.etichetta + QStringLiteral("  dove non diversamente indicato)"),
                          QString(), true, -1);
-    const ImpiantoRiscaldamento &i = Stato().impianto;
+    const ImpiantoRiscaldamento &i = VistaRisultati().Impianto();
     // Only the network calculation has a loss of its own; with the tabulated efficiency the loss is the
     // one that efficiency implies, the same the net row shows.
     const bool rete = DatiProgetto.tipo_calcolo_etad == 2;
     const std::pair<const char *, const SerieMesi *> righe[] = {
         {"Fabbisogno in uscita alla distribuzione Qd,out", &i.Qd_out_Mese},
-        {"Perdite di distribuzione Qd,l", rete ? &i.Qd_l_mese : &Q_l_d_mese},
+        {"Perdite di distribuzione Qd,l", rete ? &i.Qd_l_mese : &VistaRisultati().AcsRinnovabili().Q_l_d_mese},
         {"Perdite di distribuzione recuperate Qd,l,rh", &i.Qd_l_rh_mese},
-        {"Perdite recuperate dagli aux di distribuzione Qd,l,rh,aux", &Ene_ele_pompa_collegamento_recuperata},
+        {"Perdite recuperate dagli aux di distribuzione Qd,l,rh,aux", &VistaRisultati().TraPassi().Ene_ele_pompa_collegamento_recuperata},
         {"Perdite di distribuzione nette Qd,rh", &i.Qd_rh_netto}};
     for (const auto &[etichetta, v] : righe) {
         DatiDocumento.CelleRiga[1] = QString::fromUtf8(etichetta);

@@ -11,7 +11,7 @@
 #include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
 #include "engine/regole_legge.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "engine/stato_indici.h"
 #include "engine/valutazione_intervento.h"
 #include "engine/verifiche_componenti.h"
@@ -307,16 +307,17 @@ void GruppoEta(const StatoRelazione &r, const Indice &i)
 
 void Trasmissione(const StatoRelazione &r, const QString &riferimento)
 {
+    const VistaRisultati ris;
     T(r, QStringLiteral("- H’"));
     Sub(r, "T");
     const bool calcolabile = H_primo_T_Calcolabile();
-    T(r, QStringLiteral(": ") + (calcolabile ? N(H_primo_T, "########0.00") + QStringLiteral(" W/m²K")
+    T(r, QStringLiteral(": ") + (calcolabile ? N(ris.Prestazione().H_primo_T, "########0.00") + QStringLiteral(" W/m²K")
                                              : QStringLiteral("non calcolabile (superficie disperdente nulla)")) +
              QStringLiteral(" coefficiente medio globale di scambio termico per trasmissione per unità di superficie "
                             "disperdente  (UNI EN ISO 13789);") + DueRighe);
     T(r, QStringLiteral("H’"));
     Sub(r, "T,L");
-    T(r, QStringLiteral(": ") + N(H_primo_T_lim, "########0.00") +
+    T(r, QStringLiteral(": ") + N(ris.Prestazione().H_primo_T_lim, "########0.00") +
              QStringLiteral(" W/m²K coefficiente medio globale limite di scambio termico per trasmissione per unità di "
                             "superficie disperdente (Tabella 10 ") + riferimento + QStringLiteral(");") + DueRighe);
     T(r, QStringLiteral("Verifica H’"));
@@ -324,7 +325,7 @@ void Trasmissione(const StatoRelazione &r, const QString &riferimento)
     T(r, QStringLiteral(" < H’"));
     Sub(r, "T,L");
     T(r, QStringLiteral(": ") +
-             (calcolabile ? r.Verdetto(ControlloLegge::TrasmissioneHT, H_primo_T <= H_primo_T_lim)
+             (calcolabile ? r.Verdetto(ControlloLegge::TrasmissioneHT, ris.Prestazione().H_primo_T <= ris.Prestazione().H_primo_T_lim)
                           : r.VerdettoNonCalcolabile(ControlloLegge::TrasmissioneHT)) +
              DueRighe);
 }
@@ -338,16 +339,17 @@ void Asol(const StatoRelazione &r)
 
 void AreaSolare(const StatoRelazione &r, const QString &riferimento)
 {
+    const VistaRisultati ris;
     T(r, QStringLiteral("- "));
     Asol(r);
     Sub(r, "sup utile");
     const bool calcolabile = AreaSolareEstivaCalcolabile();
     T(r, QStringLiteral(" = ") +
-             (calcolabile ? N(prestazione_estiva, "########0.000") : TestoAreaSolareEstivaNonCalcolabile()) +
+             (calcolabile ? N(ris.Verifiche().prestazione_estiva, "########0.000") : TestoAreaSolareEstivaNonCalcolabile()) +
              QStringLiteral(" ("));
     Asol(r);
     Sub(r, "sup utile");
-    T(r, QStringLiteral(")limite = ") + N(prestazione_estiva_lim, "########0.000") + QStringLiteral(" (Tabella 11 ") +
+    T(r, QStringLiteral(")limite = ") + N(ris.Prestazione().prestazione_estiva_lim, "########0.000") + QStringLiteral(" (Tabella 11 ") +
              riferimento + QStringLiteral(")") + DueRighe);
     T(r, QStringLiteral("Verifica "));
     Asol(r);
@@ -356,7 +358,7 @@ void AreaSolare(const StatoRelazione &r, const QString &riferimento)
     Asol(r);
     Sub(r, "sup utile");
     T(r, QStringLiteral(")limite: ") +
-             (calcolabile ? r.Verdetto(ControlloLegge::AreaSolareEstiva, prestazione_estiva <= prestazione_estiva_lim)
+             (calcolabile ? r.Verdetto(ControlloLegge::AreaSolareEstiva, ris.Verifiche().prestazione_estiva <= ris.Prestazione().prestazione_estiva_lim)
                           : r.VerdettoNonCalcolabile(ControlloLegge::AreaSolareEstiva)) +
              DueRighe);
 }
@@ -379,6 +381,7 @@ void EPGlobale(const StatoRelazione &r)
 
 void ConsuntivoEnergia(const StatoRelazione &r)
 {
+    const VistaRisultati ris;
     const bool kwh = ambienteDocumenti().u_misura() == QLatin1String("kWh");
     const QString unita = kwh ? QStringLiteral("[kWh]") : QStringLiteral("[MJ]");
     const float divisore = kwh ? 3.6f : 1.0f;
@@ -393,17 +396,17 @@ void ConsuntivoEnergia(const StatoRelazione &r)
     T(r, QStringLiteral("): ") + valore(q.fossile + q.elettrica + q.biomassa + q.teleriscaldamento) +
              QStringLiteral("\r\n- energia rinnovabile (Q"));
     Sub(r, "Pgl,ren");
-    T(r, QStringLiteral("): ") + valore(energia_primaria_ren[0].Totale) + QStringLiteral("\r\n- energia esportata (Q"));
+    T(r, QStringLiteral("): ") + valore(ris.Vettori().energia_primaria_ren[0].Totale) + QStringLiteral("\r\n- energia esportata (Q"));
     Sub(r, "exp");
     // What leaves the building (every carrier's export of the balance), and the PV electricity it uses.
-    const float esportata = energia_elettrica_exported[0].Totale + energia_termica_exported[0].Totale;
+    const float esportata = ris.Vettori().energia_elettrica_exported[0].Totale + ris.Vettori().energia_termica_exported[0].Totale;
     // Produced on site: the PV electricity the building uses, the collectors' heat and the heat pumps'
     // ambient heat, as the balance record holds them.
     T(r, QStringLiteral("): ") + valore(esportata) + QStringLiteral("\r\n- energia rinnovabile in situ: ") +
-             valore(FotovoltaicoUtilizzatoAnno() + CaloreRinnovabileInSitoBilancio()) +
+             valore(ris.FotovoltaicoUtilizzatoAnno() + ris.CaloreRinnovabileInSito()) +
              QStringLiteral("\r\n- fabbisogno annuale globale di energia primaria (Q"));
     Sub(r, "Pgl,tot");
-    T(r, QStringLiteral("): ") + valore(energia_primaria_tot[0].Totale) + DueRighe + DueRighe);
+    T(r, QStringLiteral("): ") + valore(ris.Vettori().energia_primaria_tot[0].Totale) + DueRighe + DueRighe);
 }
 
 } // namespace
@@ -424,6 +427,7 @@ QString ElencoSistemiEmissione()
 
 void ScriviSezioneImpianti(const StatoRelazione &r)
 {
+    const VistaRisultati ris;
     const TipoDatiProgetto &d = DatiProgetto;
     r.Titolo(QStringLiteral("5. DATI RELATIVI AGLI IMPIANTI"));
     r.Blocco(QStringLiteral("5.1 Impianti termici"));
@@ -458,8 +462,8 @@ void ScriviSezioneImpianti(const StatoRelazione &r)
     // the results window gives it.
     QString rendimento = QStringLiteral("Valore di progetto % ") + N(d.RendUtile100 * 100, "##0.0");
     if (d.tipog.trimmed() == QLatin1String("C"))
-        rendimento += QStringLiteral(" - valore minimo % ") + N(eta100 * 100, "##0.0") + QStringLiteral(" - Verifica: ") +
-                      r.Verdetto(ControlloLegge::RendimentoGeneratore, d.RendUtile100 >= eta100);
+        rendimento += QStringLiteral(" - valore minimo % ") + N(ris.Riepilogo().eta100 * 100, "##0.0") + QStringLiteral(" - Verifica: ") +
+                      r.Verdetto(ControlloLegge::RendimentoGeneratore, d.RendUtile100 >= ris.Riepilogo().eta100);
     r.Blocco(rendimento);
     // A replaced generator: the generator's own route (§ 5.3.1 d) and the seasonal efficiency's (a), and
     // the verdict of either.
@@ -549,6 +553,7 @@ void ScriviSezioneImpianti(const StatoRelazione &r)
 
 void ScriviSezioneRisultati(const StatoRelazione &r)
 {
+    const VistaRisultati ris;
     r.Titolo(QStringLiteral("6. PRINCIPALI RISULTATI DEI CALCOLI"));
     if (r.calcoloNonValido)
         T(r, QStringLiteral("Attenzione! Calcolo non effettuato. Controllare la sezione note.") + DueRighe);
@@ -574,17 +579,17 @@ void ScriviSezioneRisultati(const StatoRelazione &r)
     Trasmissione(r, riferimento);
     if (r.schema == 1) {
         AreaSolare(r, riferimento);
-        GruppoEP(r, {"H,nd", "H,nd,limite", EP_H_nd, EP_H_nd_lim,
+        GruppoEP(r, {"H,nd", "H,nd,limite", ris.Verifiche().EP_H_nd, ris.Riferimento().EP_H_nd_rif,
                      " indice di prestazione termica utile per la climatizzazione invernale dell’edificio;",
                      " indice di prestazione termica utile per la climatizzazione invernale calcolato nell’edificio di "
                      "riferimento;", ControlloLegge::FabbisognoRiscaldamento});
-        GruppoEP(r, {"C,nd", "C,nd,limite", EP_C_nd, EP_C_nd_lim,
+        GruppoEP(r, {"C,nd", "C,nd,limite", ris.Prestazione().EP_C_nd, ris.Riferimento().EP_C_nd_rif,
                      " indice di prestazione termica utile per la climatizzazione estiva dell’edificio (compreso "
                      "l’eventuale controllo dell’umidità);",
                      " indice di prestazione termica utile per la climatizzazione estiva calcolato nell’edificio di "
                      "riferimento (compreso l’eventuale controllo dell’umidità);", ControlloLegge::FabbisognoRaffrescamento});
         EPGlobale(r);
-        GruppoEP(r, {"gl,tot", "gl,tot,limite", EP_gl_tot, std::max(EP_gl_tot_lim, 0.0f),
+        GruppoEP(r, {"gl,tot", "gl,tot,limite", ris.Vettori().EPI_tot[0].Totale, std::max(ris.Riferimento().EP_tot_rif.Totale, 0.0f),
                      " indice della prestazione energetica globale dell’edificio (Energia primaria totale);",
                      " indice della prestazione energetica globale dell’edificio calcolato nell’edificio di riferimento "
                      "(Energia primaria totale );", ControlloLegge::PrestazioneGlobale});

@@ -7,7 +7,7 @@
 #include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
 #include "engine/regole_legge.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "engine/verifiche_componenti.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/progetto.h"
@@ -169,8 +169,9 @@ void VerificheParete(const StatoRelazione &r)
 // with the verdict the results window gives.
 void ObblighiRinnovabiliDelTitolo(const StatoRelazione &r)
 {
+    const VistaRisultati ris;
     using C = ControlloLegge;
-    const ObblighiRinnovabili o = ObblighiRinnovabiliProgetto(rinno_S_pianta);
+    const ObblighiRinnovabili o = ObblighiRinnovabiliProgetto(ris.Vettori().rinno_S_pianta);
     r.Blocco(QStringLiteral("Obblighi alla data ") + DataRegoleLegge().data.toString(QStringLiteral("dd/MM/yyyy")) +
              QStringLiteral(": ") +
              (o.decreto.isEmpty() ? QStringLiteral("nessun obbligo di integrazione delle fonti rinnovabili") : o.decreto));
@@ -185,26 +186,26 @@ void ObblighiRinnovabiliDelTitolo(const StatoRelazione &r)
     r.Blocco(QStringLiteral("Produzione di energia termica"));
     r.Blocco(QStringLiteral("Indicare la % di copertura tramite il ricorso ad energia prodotta da impianti alimentati da "
                             "fonti rinnovabili, dei consumi previsti per:"));
-    quota(QStringLiteral("- acqua calda sanitaria (%): "), QuotaRinnovabile::Acs, rinno_perc_acs, rinno_perc_acs_lim, C::QuotaRinnovabileAcs);
-    quota(QStringLiteral("- acqua calda sanitaria, climatizzazione invernale, climatizzazione estiva (%): "), QuotaRinnovabile::Totale, rinno_perc_tot,
-          rinno_perc_tot_lim, C::QuotaRinnovabileTotale);
+    quota(QStringLiteral("- acqua calda sanitaria (%): "), QuotaRinnovabile::Acs, ris.Vettori().rinno_perc_acs, ris.Vettori().rinno_perc_acs_lim, C::QuotaRinnovabileAcs);
+    quota(QStringLiteral("- acqua calda sanitaria, climatizzazione invernale, climatizzazione estiva (%): "), QuotaRinnovabile::Totale, ris.Vettori().rinno_perc_tot,
+          ris.Vettori().rinno_perc_tot_lim, C::QuotaRinnovabileTotale);
     if (ControlloDovuto(DatiProgetto.ambito2015, C::QuotaRinnovabileClimatizzazione))
         quota(QStringLiteral("- climatizzazione invernale, climatizzazione estiva (%): "), QuotaRinnovabile::Climatizzazione,
-              rinno_perc_clima,
-              rinno_perc_clima_lim, C::QuotaRinnovabileClimatizzazione);
+              ris.Vettori().rinno_perc_clima,
+              ris.Vettori().rinno_perc_clima_lim, C::QuotaRinnovabileClimatizzazione);
     r.Blocco(QStringLiteral("Produzione di energia elettrica"));
     r.Blocco(QStringLiteral("Indicare la potenza elettrica degli impianti fotovoltaici (kW): ") +
-             N(rinno_P_installata, "#####0.0"));
+             N(ris.Vettori().rinno_P_installata, "#####0.0"));
     r.Blocco(QStringLiteral("- superficie in pianta dell'edificio a livello del terreno S (m²): ") +
-             N(rinno_S_pianta, "#####0.00"));
+             N(ris.Vettori().rinno_S_pianta, "#####0.00"));
     QString formula = o.K > 0 ? QStringLiteral("P=(1/K)*S, K = ") + N(o.K, "##0")
                               : QStringLiteral("P=k*S, k = ") + N(o.k, "0.000");
     if (o.fattore != 1)
         formula += QStringLiteral(", incrementata del ") + N((o.fattore - 1) * 100, "##0") +
                    QStringLiteral("% per gli edifici pubblici");
     r.Blocco(QStringLiteral("- potenza elettrica ") + (o.decreto.isEmpty() ? QString() : formula + QLatin1Char(' ')) +
-             QStringLiteral("(kW): ") + limite(rinno_P_installata_lim, "#####0.0") + QStringLiteral(" - Verifica: ") +
-             r.Verdetto(C::PotenzaRinnovabile, rinno_P_installata >= rinno_P_installata_lim));
+             QStringLiteral("(kW): ") + limite(ris.Vettori().rinno_P_installata_lim, "#####0.0") + QStringLiteral(" - Verifica: ") +
+             r.Verdetto(C::PotenzaRinnovabile, ris.Vettori().rinno_P_installata >= ris.Vettori().rinno_P_installata_lim));
 }
 
 } // namespace
@@ -460,6 +461,7 @@ float TemperaturaProgettoEstiva()
 
 void ScriviSezioneDatiEdificio(const StatoRelazione &r)
 {
+    const VistaRisultati ris;
     const TipoDatiProgetto &d = DatiProgetto;
     r.Titolo(QStringLiteral("4. DATI TECNICI E COSTRUTTIVI DELL’EDIFICIO (O DEL COMPLESSO DI EDIFICI) E DELLE RELATIVE "
                             "STRUTTURE"));
@@ -477,7 +479,7 @@ void ScriviSezioneDatiEdificio(const StatoRelazione &r)
     r.Titolo(QStringLiteral("Climatizzazione invernale"));
     r.Blocco(volume);
     r.Blocco(superficie);
-    r.Blocco(QStringLiteral("Rapporto S/V 1/m ") + N(ssuv, "###########0.00"));
+    r.Blocco(QStringLiteral("Rapporto S/V 1/m ") + N(ris.Verifiche().ssuv, "###########0.00"));
     r.Blocco(area);
     r.Blocco(temperatura("Valore di progetto della temperatura interna invernale °C ", TemperaturaProgettoInvernale()));
     r.Blocco(QStringLiteral("Valore di progetto dell'umidità relativa interna invernale % ") +
@@ -527,10 +529,11 @@ void ScriviSezioneDatiEdificio(const StatoRelazione &r)
 
 void GeneraRelazioneTecnicaLegge10(ControlloTesto &ctl)
 {
+    const VistaRisultati ris;
     StatoRelazione r{ctl};
     r.schema = SchemaRelazione(DatiProgetto.ambito2015, PotenzaGeneratoreRelazione(), CambioTipoOCombustibileGeneratore());
     r.regione = RegioneDaNome(ambienteCalcolo().LeggiRegioneProvincia(DatiProgetto.DatiClimatici.provincia));
-    r.calcoloNonValido = CalcoloNonValido != 0;
+    r.calcoloNonValido = ris.NonValido();
 
     IniziaDocumento(ctl);
     ctl.SetInterlinea(100);

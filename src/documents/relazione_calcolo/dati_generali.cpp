@@ -1,6 +1,7 @@
 #include "documents/relazione_calcolo/relazione_calcolo.h"
 
 #include "documents/tabelle.h"
+#include "engine/vista_risultati.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
 
@@ -104,14 +105,18 @@ void ScriviCapitoloDatiGenerali(ControlloTesto &ctl)
          d.progettista.trimmed());
     Riga(ctl, QStringLiteral("Direttore(i) degli impianti termici e dell'isolamento termico dell'edificio"),
          d.direttore.trimmed());
+    // The factors the calculation charged the main fuel and grid electricity at.
+    const VistaRisultati ris;
+    const FattoriEnergiaPrimaria fossile = ris.FattoriVettore(VettoreBilancio::Combustibile);
+    const FattoriEnergiaPrimaria rete = ris.FattoriVettore(VettoreBilancio::Elettricita);
     Riga(ctl, QStringLiteral("Coefficienti di conversione in energia primaria"), QStringLiteral("Combustibili fossili"));
-    Riga(ctl, QStringLiteral("fp,ren"), FormatoValore(d.fp_ren_fossile, fp));
-    Riga(ctl, QStringLiteral("fp,nren"), FormatoValore(d.fp_n_ren_fossile, fp));
-    Riga(ctl, QStringLiteral("fp,tot"), FormatoValore(d.fp_tot_fossile, fp));
+    Riga(ctl, QStringLiteral("fp,ren"), FormatoValore(fossile.ren, fp));
+    Riga(ctl, QStringLiteral("fp,nren"), FormatoValore(fossile.nren, fp));
+    Riga(ctl, QStringLiteral("fp,tot"), FormatoValore(fossile.tot, fp));
     Riga(ctl, QString(), QStringLiteral("Energia elettrica da rete"));
-    Riga(ctl, QStringLiteral("fp,ren"), FormatoValore(d.fp_ren_ele, fp));
-    Riga(ctl, QStringLiteral("fp,nren"), FormatoValore(d.fp_n_ren_ele, fp));
-    Riga(ctl, QStringLiteral("fp,tot"), FormatoValore(d.fp_tot_ele, fp));
+    Riga(ctl, QStringLiteral("fp,ren"), FormatoValore(rete.ren, fp));
+    Riga(ctl, QStringLiteral("fp,nren"), FormatoValore(rete.nren, fp));
+    Riga(ctl, QStringLiteral("fp,tot"), FormatoValore(rete.tot, fp));
     ChiudiTabellaDueColonne(ctl);
 
     ctl.InserisciTesto(CRLF);

@@ -17,6 +17,7 @@
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_fabbisogno.h"
 #include "engine/stato_servizi.h"
+#include "engine/vista_risultati.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
 
@@ -29,7 +30,7 @@ SerieMesi AusiliariServizio(float ValoriServizi::*servizio)
 {
     SerieMesi s{};
     for (std::size_t m = 1; m <= 12; ++m)
-        s[m] = AusiliariPerServizio[m].*servizio;
+        s[m] = VistaRisultati().EnergiaPrimaria().fabbisogno_elettrico_ausiliari[m].*servizio;
     return s;
 }
 
@@ -201,7 +202,7 @@ Mesi TotaleTrasmissioneIrraggiamento()
 {
     Mesi v{};
     for (size_t m = 1; m <= 12; ++m)
-        v[m] = Ql_Mese[m] + Extraflusso_Mese[m] + Extraflusso_U_Mese[m] - Qsol_op_Mese[m];
+        v[m] = VistaRisultati().Riepilogo().Ql_Mese[m] + VistaRisultati().AcsRinnovabili().Q_r_zona_edificio[m] + VistaRisultati().AcsRinnovabili().Q_r_znr_edificio[m] - VistaRisultati().Fabbisogno().Q_sol_op_risc_edificio[m];
     return v;
 }
 
@@ -211,24 +212,24 @@ void TabelleEdificio(ControlloTesto &ctl)
     ApriTabella(ctl);
     Mesi esterno{};
     for (size_t m = 1; m <= 12; ++m)
-        esterno[m] = Qt_Mese[m] - Qu_Mese[m];
+        esterno[m] = VistaRisultati().Riepilogo().Qt_Mese[m] - VistaRisultati().Riepilogo().Qu_Mese[m];
     Riga(ctl, esterno, "QH,D");
-    Riga(ctl, Qv_Mese, "QH,v");
-    Riga(ctl, Qg_Mese, "QH,g");
-    Riga(ctl, Qu_Mese, "QH,u");
-    Riga(ctl, Qa_Mese, "QH,a");
-    Riga(ctl, Ql_Mese, "Trasm.", true);
-    Riga(ctl, Extraflusso_Mese, "Extraflusso");
-    Riga(ctl, Extraflusso_U_Mese, "Extrafl.da U");
-    Riga(ctl, Qsol_op_Mese, "Qsol,op");
+    Riga(ctl, VistaRisultati().Riepilogo().Qv_Mese, "QH,v");
+    Riga(ctl, VistaRisultati().Riepilogo().Qg_Mese, "QH,g");
+    Riga(ctl, VistaRisultati().Riepilogo().Qu_Mese, "QH,u");
+    Riga(ctl, VistaRisultati().Riepilogo().Qa_Mese, "QH,a");
+    Riga(ctl, VistaRisultati().Riepilogo().Ql_Mese, "Trasm.", true);
+    Riga(ctl, VistaRisultati().AcsRinnovabili().Q_r_zona_edificio, "Extraflusso");
+    Riga(ctl, VistaRisultati().AcsRinnovabili().Q_r_znr_edificio, "Extrafl.da U");
+    Riga(ctl, VistaRisultati().Fabbisogno().Q_sol_op_risc_edificio, "Qsol,op");
     Riga(ctl, TotaleTrasmissioneIrraggiamento(), "QH,tr", true);
     ChiudiTabella(ctl);
 
     TitoloTabella(ctl, "Apporti energetici ");
     ApriTabella(ctl);
-    Riga(ctl, Qi_Mese, "Qint");
-    Riga(ctl, Qsol_op_Mese, "Qsol,op");
-    Riga(ctl, Qsol_w_Mese, "Qsol,w");
+    Riga(ctl, VistaRisultati().Riepilogo().Qi_Mese, "Qint");
+    Riga(ctl, VistaRisultati().Fabbisogno().Q_sol_op_risc_edificio, "Qsol,op");
+    Riga(ctl, VistaRisultati().Fabbisogno().Q_sol_w_risc_edificio, "Qsol,w");
     ChiudiTabella(ctl);
 
     TitoloTabella(ctl, "Fabbisogno energetico per il riscaldamento H ");
@@ -238,14 +239,14 @@ void TabelleEdificio(ControlloTesto &ctl)
     // The generators' heat, losses and input are the heating's own in the balance record: a generator
     // that also makes the hot water has the rest in the hot water's table.
     constexpr ServizioBilancio H = ServizioBilancio::Riscaldamento;
-    const SerieMesi uscita = CaloreGenerazioneBilancio(H), perdite = PerditeGenerazioneBilancio(H),
-                    ingresso = IngressoGenerazioneBilancio(H),
-                    pompa = IngressoGenerazioneBilancio(H, TipoGeneratoreBilancio::PompaCalore);
-    const SerieMesi *catena[] = {&QH_nd_Mese,   &Qlrh_W_Mese,  &Q_primo_H_Mese, &QH_l_e_Mese,   &QH_l_rg_Mese,
-                                 &Qd_out_Mese,  &QH_l_d_Mese,  &QH_d_out,       &uscita,        &perdite,
-                                 &ingresso,     &QHW_gn_in_Mese, &ausiliari,    &pompa};
-    for (size_t i = 1; i < DescrizioniBilancioRiscaldamento.size(); ++i)
-        Riga(ctl, *catena[i - 1], SimboliBilancioRiscaldamento[i]);
+    const SerieMesi uscita = VistaRisultati().CaloreGenerazione(H), perdite = VistaRisultati().PerditeGenerazione(H),
+                    ingresso = VistaRisultati().IngressoGenerazione(H),
+                    pompa = VistaRisultati().IngressoGenerazione(H, TipoGeneratoreBilancio::PompaCalore);
+    const SerieMesi *catena[] = {&VistaRisultati().Riscaldamento().Q_H_edificio_tot_mese,   &VistaRisultati().Acs().Qlrh_W_Mese,  &VistaRisultati().Impianto().Q_primo_H_Mese, &VistaRisultati().AcsRinnovabili().Q_l_e_mese,   &VistaRisultati().AcsRinnovabili().Q_l_rg_mese,
+                                 &VistaRisultati().Impianto().Qd_out_Mese,  &VistaRisultati().AcsRinnovabili().Q_l_d_mese,  &VistaRisultati().AcsRinnovabili().Qgn_out_Mese_positivo,       &uscita,        &perdite,
+                                 &ingresso,     &VistaRisultati().Impianto().Qgn_in_HW, &ausiliari,    &pompa};
+    for (size_t i = 1; i < VistaRisultati().Servizi().legende.DescrizioniBilancioRiscaldamento.size(); ++i)
+        Riga(ctl, *catena[i - 1], VistaRisultati().Servizi().legende.SimboliBilancioRiscaldamento[i]);
     ChiudiTabella(ctl);
 }
 
@@ -256,22 +257,22 @@ void DettaglioRiscaldamento(ControlloTesto &ctl)
         if (!ZonaInUso(z))
             continue;
         // The zone's own heating days and their outdoor temperature, as its balance takes them.
-        const Mesi tempo = Megasecondi([z](int m) { return GGme_zona[size_t(m)][size_t(z)]; });
+        const Mesi tempo = Megasecondi([z](int m) { return VistaRisultati().Stagione().GGme_zona[size_t(m)][size_t(z)]; });
         Mesi temperatura{};
         for (int m = 1; m <= 12; ++m)
-            temperatura[size_t(m)] = GGme_zona[size_t(m)][size_t(z)] > 0 ? TemperaturaGiorniRiscaldamentoZona(z, m) : 0.0f;
+            temperatura[size_t(m)] = VistaRisultati().Stagione().GGme_zona[size_t(m)][size_t(z)] > 0 ? TemperaturaGiorniRiscaldamentoZona(z, m) : 0.0f;
         IntestazioneZona(ctl, z);
         ApriTabella(ctl);
         Riga(ctl, tempo, QStringLiteral("t [Ms]"), false, FormatoTempo);
         Riga(ctl, temperatura, QStringLiteral("t est. [°C]"), false, FormatoTemperatura, true);
-        Riga(ctl, Colonna(Qh_tr_mese, z), U("QH,tr ["));
-        Riga(ctl, Colonna(Qh_ve_mese, z), U("QH,ve ["));
-        Riga(ctl, Colonna(Qh_int_mese, z), U("Qint ["));
+        Riga(ctl, Colonna(VistaRisultati().Riscaldamento().Qh_tr_mese, z), U("QH,tr ["));
+        Riga(ctl, Colonna(VistaRisultati().Riscaldamento().Qh_ve_mese, z), U("QH,ve ["));
+        Riga(ctl, Colonna(VistaRisultati().Riscaldamento().Qh_int_mese, z), U("Qint ["));
         // The glazing's gains of the heating days, which the results window's zone grid shows.
-        Riga(ctl, Righe(Q_sol_w_risc, z), U("Qsol,w ["));
-        Riga(ctl, Colonna(gamma_H_mese, z), QStringLiteral("gamma H"), false, FormatoGamma, true);
-        Riga(ctl, Colonna(eta_H_gn_mese, z), QStringLiteral("eta H,gn"), false, FormatoFattore, true);
-        Riga(ctl, Colonna(Q_H_mese, z), U("QH,nd ["), true);
+        Riga(ctl, Righe(VistaRisultati().Fabbisogno().Q_sol_w_risc, z), U("Qsol,w ["));
+        Riga(ctl, Colonna(VistaRisultati().Riscaldamento().gamma_H_mese, z), QStringLiteral("gamma H"), false, FormatoGamma, true);
+        Riga(ctl, Colonna(VistaRisultati().Riscaldamento().eta_H_gn_mese, z), QStringLiteral("eta H,gn"), false, FormatoFattore, true);
+        Riga(ctl, Colonna(VistaRisultati().Riscaldamento().Q_H_mese, z), U("QH,nd ["), true);
         ChiudiTabella(ctl);
     }
     Legenda(ctl, LegendaRiscaldamento);
@@ -291,16 +292,16 @@ void DettaglioRaffrescamento(ControlloTesto &ctl)
             QString f = QString::fromLatin1(formato);
             ScriviRigaValoriMensiliFabbisogno(ctl, v, etichetta, grassetto, f, trattino);
         };
-        R(Megasecondi([z](int m) { return GGme_raffrescamento[size_t(m)][size_t(z)]; }), QStringLiteral("t [Ms]"), false,
+        R(Megasecondi([z](int m) { return VistaRisultati().Raffrescamento().GGme_raffrescamento[size_t(m)][size_t(z)]; }), QStringLiteral("t [Ms]"), false,
           FormatoTempo);
-        R(temperature_esterne_effettive_rafrescamento, QStringLiteral("t est. [°C]"), false, FormatoTemperatura, true);
-        R(Colonna(Qc_tr_mese, z), U("QC,tr ["));
-        R(Colonna(Qc_ve_mese, z), U("QC,ve ["));
-        R(Colonna(Qh_int_c_mese, z), U("Qint ["));
-        R(Colonna(Qh_sol_c_mese, z), U("Qsol,w ["));
-        R(Colonna(gamma_C_mese, z), QStringLiteral("gamma C"), false, FormatoGamma, true);
-        R(Colonna(eta_C_ls_mese, z), QStringLiteral("eta C,ls"), false, FormatoFattore, true);
-        R(Colonna(Q_C_mese, z), U("QC,nd ["), true);
+        R(VistaRisultati().Raffrescamento().temperature_esterne_effettive_rafrescamento, QStringLiteral("t est. [°C]"), false, FormatoTemperatura, true);
+        R(Colonna(VistaRisultati().Raffrescamento().Qc_tr_mese, z), U("QC,tr ["));
+        R(Colonna(VistaRisultati().Raffrescamento().Qc_ve_mese, z), U("QC,ve ["));
+        R(Colonna(VistaRisultati().Raffrescamento().Qh_int_c_mese, z), U("Qint ["));
+        R(Colonna(VistaRisultati().Raffrescamento().Qh_sol_c_mese, z), U("Qsol,w ["));
+        R(Colonna(VistaRisultati().Raffrescamento().gamma_C_mese, z), QStringLiteral("gamma C"), false, FormatoGamma, true);
+        R(Colonna(VistaRisultati().Raffrescamento().eta_C_ls_mese, z), QStringLiteral("eta C,ls"), false, FormatoFattore, true);
+        R(Colonna(VistaRisultati().Raffrescamento().Q_C_mese, z), U("QC,nd ["), true);
         ChiudiTabellaMesiNonNulli(ctl);
         ctl.InserisciTesto(CRLF);
     }
@@ -386,12 +387,12 @@ void ScriviSezioneFabbisognoACS(ControlloTesto &ctl)
     // too) as the balance record holds them, also with a hot-water heat pump.
     constexpr ServizioBilancio W = ServizioBilancio::AcquaCalda;
     const SerieMesi ausiliari = AusiliariServizio(&ValoriServizi::W);
-    const SerieMesi accumulo = PerditaBilancio(W, bilancio::Accumulo), uscita = CaloreGenerazioneBilancio(W),
-                    perdite = PerditeGenerazioneBilancio(W), ingresso = IngressoGenerazioneBilancio(W);
-    const SerieMesi *serie[] = {&Qh_W_Mese,     &QW_recupero_docce, &QW_netto_recupero,    &QW_er_Mese, &QW_d_Mese,
-                                &accumulo,      &QW_gn_out_Mese,    &Q_sol_out,            &uscita,
-                                &perdite,       &ingresso,          &Qlrh_W_Mese,          &ausiliari};
-    RigheLegenda(ctl, SimboliBilancioACS, 1, serie);
+    const SerieMesi accumulo = VistaRisultati().PerditaCatena(W, bilancio::Accumulo), uscita = VistaRisultati().CaloreGenerazione(W),
+                    perdite = VistaRisultati().PerditeGenerazione(W), ingresso = VistaRisultati().IngressoGenerazione(W);
+    const SerieMesi *serie[] = {&VistaRisultati().Acs().Qh_W_Mese,     &VistaRisultati().AcsRinnovabili().QW_recupero_docce, &VistaRisultati().AcsRinnovabili().QW_netto_recupero,    &VistaRisultati().Acs().QW_er_Mese, &VistaRisultati().Acs().QW_d_Mese,
+                                &accumulo,      &VistaRisultati().TraPassi().QW_gn_out,    &VistaRisultati().FontiRinnovabili().Q_sol_out,            &uscita,
+                                &perdite,       &ingresso,          &VistaRisultati().Acs().Qlrh_W_Mese,          &ausiliari};
+    RigheLegenda(ctl, VistaRisultati().Servizi().legende.SimboliBilancioACS, 1, serie);
     ChiudiSezione(ctl);
 }
 
@@ -400,9 +401,9 @@ void ScriviSezioneFabbisognoVentilazione(ControlloTesto &ctl)
     ApriSezione(ctl, TitoloServizio("Fabbisogno energetico per la ventilazione V ", 2));
     SerieMesi elettrica{};
     for (size_t m = 1; m <= 12; ++m)
-        elettrica[m] = AusiliariPerServizio[m].V;
-    const SerieMesi *serie[] = {&EnergiaVentilatoreRipresa, &EnergiaVentilatoreMandata, &elettrica};
-    RigheLegenda(ctl, SimboliVentilazione, 1, serie);
+        elettrica[m] = VistaRisultati().EnergiaPrimaria().fabbisogno_elettrico_ausiliari[m].V;
+    const SerieMesi *serie[] = {&VistaRisultati().Servizi().uta.EnergiaVentilatoreRipresa, &VistaRisultati().Servizi().uta.EnergiaVentilatoreMandata, &elettrica};
+    RigheLegenda(ctl, VistaRisultati().Servizi().uta.SimboliVentilazione, 1, serie);
     ChiudiSezione(ctl);
 }
 
@@ -411,19 +412,19 @@ void ScriviSezioneFabbisognoIlluminazione(ControlloTesto &ctl)
     ApriSezione(ctl, TitoloServizio("Fabbisogno energetico per l'illuminazione L ", 2));
     SerieMesi interna{};
     for (size_t m = 1; m <= 12; ++m)
-        interna[m] = EnergiaIlluminazioneInterna[m] + EnergiaParassitaInterna[m];
-    const SerieMesi *serie[] = {&EnergiaIlluminazioneInterna, &EnergiaParassitaInterna, &interna,
-                                &EnergiaIlluminazioneEsterna, &FabbisognoIlluminazione};
-    RigheLegenda(ctl, SimboliIlluminazione, 0, serie);
+        interna[m] = VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneInterna[m] + VistaRisultati().Servizi().illuminazione.EnergiaParassitaInterna[m];
+    const SerieMesi *serie[] = {&VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneInterna, &VistaRisultati().Servizi().illuminazione.EnergiaParassitaInterna, &interna,
+                                &VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneEsterna, &VistaRisultati().Servizi().illuminazione.FabbisognoIlluminazione};
+    RigheLegenda(ctl, VistaRisultati().Servizi().illuminazione.SimboliIlluminazione, 0, serie);
     ChiudiSezione(ctl);
 }
 
 void ScriviSezioneFabbisognoTrasporto(ControlloTesto &ctl)
 {
     ApriSezione(ctl, TitoloServizio("Fabbisogno energetico per il trasporto di persone o cose T ", 2));
-    const SerieMesi *serie[] = {&FabbisognoAscensori,   &FabbisognoPiattaforme,        &FabbisognoMontacarichi,
-                                &FabbisognoScaleMobili, &FabbisognoMarciapiediMobili, &FabbisognoTrasporto};
-    std::array<QString, 6> simboli = SimboliTrasporto;
+    const SerieMesi *serie[] = {&VistaRisultati().Servizi().trasporto.FabbisognoAscensori,   &VistaRisultati().Servizi().trasporto.FabbisognoPiattaforme,        &VistaRisultati().Servizi().trasporto.FabbisognoMontacarichi,
+                                &VistaRisultati().Servizi().trasporto.FabbisognoScaleMobili, &VistaRisultati().Servizi().trasporto.FabbisognoMarciapiediMobili, &VistaRisultati().Servizi().trasporto.FabbisognoTrasporto};
+    std::array<QString, 6> simboli = VistaRisultati().Servizi().trasporto.SimboliTrasporto;
     for (std::size_t r = 0; r < simboli.size(); ++r)
         simboli[r] = EtichettaRigaTrasporto(r, simboli[r]);
     RigheLegenda(ctl, simboli, 0, serie);
@@ -435,27 +436,27 @@ void ScriviSezioneFabbisognoTrasporto(ControlloTesto &ctl)
 void ScriviSezioneSolareTermico(ControlloTesto &ctl)
 {
     ApriSezione(ctl, QStringLiteral("Impianto solare termico") + CRLF + CRLF);
-    ScriviRigaSerieMensile(ctl, Q_d_in, ConUnita("Fabb. in entrata alla distribuzione QW,d,in ["), false);
-    ScriviRigaSerieMensile(ctl, Q_l_W_s, ConUnita("Perdite del serbatoio di accumulo QW,l,s ["), false);
-    ScriviRigaSerieMensile(ctl, QW_gn_out_Mese, ConUnita("Fabbisogno applicato QW,gn,out ["), false);
-    ScriviRigaSerieMensile(ctl, Irradiazione_media_mensile_giornaliera_H_st,
+    ScriviRigaSerieMensile(ctl, VistaRisultati().AcsRinnovabili().Q_d_in, ConUnita("Fabb. in entrata alla distribuzione QW,d,in ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().Acs().Q_l_W_s, ConUnita("Perdite del serbatoio di accumulo QW,l,s ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().TraPassi().QW_gn_out, ConUnita("Fabbisogno applicato QW,gn,out ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().FontiRinnovabili().Irradiazione_media_mensile_giornaliera_H_st,
                            ConUnita("Energia irradiata sul piano dei pannelli [", "/m²]"), false);
-    ScriviRigaSerieMensile(ctl, Q_sol_out, ConUnita("Energia prodotta dell'impianto QW,sol,out ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().FontiRinnovabili().Q_sol_out, ConUnita("Energia prodotta dell'impianto QW,sol,out ["), false);
     // The yearly coverage, not the sum of twelve monthly shares.
     const QString copertura = QStringLiteral("##0.0%");
-    ScriviRigaSerieMensileFormato(ctl, Q_sol_out_cope, QStringLiteral("Copertura del fabbisogno applicato [%]"), copertura,
-                                  FormatoValore(Q_sol_out_cope_tot, copertura));
-    ScriviRigaSerieMensile(ctl, QW_eccesso_Mese, ConUnita("Fabbisogno in eccesso ["), false);
-    ScriviRigaSerieMensile(ctl, QW_integrazione_Mese, ConUnita("Fabbisogno di integrazione ["), false);
+    ScriviRigaSerieMensileFormato(ctl, VistaRisultati().FontiRinnovabili().Q_sol_out_cope, QStringLiteral("Copertura del fabbisogno applicato [%]"), copertura,
+                                  FormatoValore(VistaRisultati().AcsRinnovabili().Q_sol_out_cope_tot, copertura));
+    ScriviRigaSerieMensile(ctl, VistaRisultati().AcsRinnovabili().QW_eccesso_solare, ConUnita("Fabbisogno in eccesso ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().TraPassi().QW_integrazione, ConUnita("Fabbisogno di integrazione ["), false);
     ChiudiSezione(ctl);
 }
 
 void ScriviSezioneFotovoltaico(ControlloTesto &ctl)
 {
     ApriSezione(ctl, QStringLiteral("Impianto fotovoltaico") + CRLF + CRLF);
-    ScriviRigaSerieMensile(ctl, Irradiazione_media_mensile_giornaliera_H_fv,
+    ScriviRigaSerieMensile(ctl, VistaRisultati().FontiRinnovabili().Irradiazione_media_mensile_giornaliera_H_fv,
                            ConUnita("Energia irradiata sul piano dei moduli [", "/m²]"), false);
-    ScriviRigaSerieMensile(ctl, E_el_pv_out, ConUnita("Producibilità di energia elettrica ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().FontiRinnovabili().E_el_pv_out, ConUnita("Producibilità di energia elettrica ["), false);
     ChiudiSezione(ctl);
 }
 
@@ -463,17 +464,17 @@ void ScriviSezioneBiomasse(ControlloTesto &ctl)
 {
     ApriSezione(ctl, QStringLiteral("Impianto a biomasse") + CRLF + CRLF);
     // The need the biomass generator covers, as the results window's biomass grid shows it.
-    ScriviRigaSerieMensile(ctl, Qgn_out_biomasse, ConUnita("Energia termica utile richiesta Qgn,out ["), false);
-    ScriviRigaSerieMensile(ctl, Ql_gn_biomasse, ConUnita("Perdite di generazione Ql,gn ["), false);
-    ScriviRigaSerieMensile(ctl, Ql_gn_s_biomasse, ConUnita("Perdite di accumulo Ql,gn,s ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().Impianto().Q_gn_out_bio, ConUnita("Energia termica utile richiesta Qgn,out ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().Impianto().Q_bio_l, ConUnita("Perdite di generazione Ql,gn ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().Impianto().Q_bio_accumulo, ConUnita("Perdite di accumulo Ql,gn,s ["), false);
     ChiudiSezione(ctl);
 }
 
 void ScriviSezioneTeleriscaldamento(ControlloTesto &ctl)
 {
     ApriSezione(ctl, QStringLiteral("Teleriscaldamento") + CRLF + CRLF);
-    ScriviRigaSerieMensile(ctl, Qss_in, ConUnita("Energia termica in entrata alla sottostazione Qss,in ["), false);
-    ScriviRigaSerieMensile(ctl, Qll_ss_env, ConUnita("Energia termica dispersa dalla sottostazione Qll,ss,env ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().Impianto().Q_tele_in, ConUnita("Energia termica in entrata alla sottostazione Qss,in ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().Impianto().Q_tele_l, ConUnita("Energia termica dispersa dalla sottostazione Qll,ss,env ["), false);
     ChiudiSezione(ctl);
 }
 
@@ -482,21 +483,21 @@ void ScriviSezioneCogeneratore(ControlloTesto &ctl)
     ApriSezione(ctl, QStringLiteral("Cogeneratore") + CRLF + CRLF);
     const QString due = QStringLiteral("###,###,###,###,##0.00;###,###,###,###,##0.00;#\\-");
     const QString ore = QStringLiteral("###0;###0;#\\-");
-    ScriviRigaSerieMensile(ctl, QH_d_out, ConUnita("QH,d,out ["), false);
-    ScriviRigaSerieMensile(ctl, QW_d_out_CG, ConUnita("QW,d,out ["), false);
-    ScriviRigaSerieMensile(ctl, Ql_CG_s, ConUnita("Ql,CG,s ["), false);
-    ScriviRigaSerieMensile(ctl, QCG_ter_out, ConUnita("QCG,ter,out ["), false);
-    ScriviRigaSerieMensile(ctl, QCG_s_design, ConUnita("QCG,s,design ["), false);
-    ScriviRigaSerieMensileFormato(ctl, alpha_CG, QStringLiteral("alpha"), due, std::nullopt);
-    ScriviRigaSerieMensileFormato(ctl, fattore_carico_CG, QStringLiteral("Fattore di carico"), due, std::nullopt);
-    ScriviRigaSerieMensileFormato(ctl, ore_funzionamento_CG, QStringLiteral("Ore di funzionamento effettive [h]"), ore,
-                                  TotaleEnergiaDocumento(ore_funzionamento_CG));
-    ScriviRigaSerieMensile(ctl, energia_elettrica_CG, ConUnita("Energia elettrica prodotta ["), false);
-    ScriviRigaSerieMensile(ctl, energia_termica_uscita_CG, ConUnita("Energia termica in uscita dal cogeneratore ["),
+    ScriviRigaSerieMensile(ctl, VistaRisultati().AcsRinnovabili().Qgn_out_Mese_positivo, ConUnita("QH,d,out ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().Servizi().cogenerazione.CogenerazioneFabbisognoACS, ConUnita("QW,d,out ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().Servizi().cogenerazione.CogenerazionePerditeAccumulo, ConUnita("Ql,CG,s ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().Servizi().cogenerazione.CogenerazioneFabbisognoTotale, ConUnita("QCG,ter,out ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().Servizi().cogenerazione.CogenerazioneAccumuloRichiesto, ConUnita("QCG,s,design ["), false);
+    ScriviRigaSerieMensileFormato(ctl, VistaRisultati().Servizi().cogenerazione.CogenerazioneRapportoAccumulo, QStringLiteral("alpha"), due, std::nullopt);
+    ScriviRigaSerieMensileFormato(ctl, VistaRisultati().Servizi().cogenerazione.CogenerazioneFattoreCarico, QStringLiteral("Fattore di carico"), due, std::nullopt);
+    ScriviRigaSerieMensileFormato(ctl, VistaRisultati().Servizi().cogenerazione.CogenerazioneOreEquivalenti, QStringLiteral("Ore di funzionamento effettive [h]"), ore,
+                                  TotaleEnergiaDocumento(VistaRisultati().Servizi().cogenerazione.CogenerazioneOreEquivalenti));
+    ScriviRigaSerieMensile(ctl, VistaRisultati().Servizi().cogenerazione.CogenerazioneEnergiaElettrica, ConUnita("Energia elettrica prodotta ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().Servizi().cogenerazione.CogenerazioneEnergiaTermica, ConUnita("Energia termica in uscita dal cogeneratore ["),
                            false);
-    ScriviRigaSerieMensile(ctl, energia_integrazione_CG, ConUnita("Energia da integrare ["), false);
-    ScriviRigaSerieMensile(ctl, energia_combustione_CG, ConUnita("Fabbisogno di energia di combustione ["), false);
-    ScriviRigaSerieMensile(ctl, energia_ausiliari_CG, ConUnita("Fabbisogno di energia elettrica per ausiliari ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().TraPassi().Q_H_residuo_cogenerazione, ConUnita("Energia da integrare ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().Servizi().cogenerazione.CogenerazioneEnergiaCombustibileNominale, ConUnita("Fabbisogno di energia di combustione ["), false);
+    ScriviRigaSerieMensile(ctl, VistaRisultati().TraPassi().Qaux_d_coge, ConUnita("Fabbisogno di energia elettrica per ausiliari ["), false);
     ChiudiSezione(ctl);
 }
 
@@ -533,11 +534,11 @@ void ScriviCapitoloFabbisogno(ControlloTesto &ctl)
         Salta([&] { ScriviSezioneFabbisognoTrasporto(ctl); });
     Salta([&] {
         Legenda(ctl, LegendaEdificio, true);
-        GruppoLegenda(ctl, "Riscaldamento", SimboliBilancioRiscaldamento, DescrizioniBilancioRiscaldamento, 1);
-        GruppoLegenda(ctl, "Acqua calda sanitaria", SimboliBilancioACS, DescrizioniBilancioACS, 1);
-        GruppoLegenda(ctl, "Ventilazione", SimboliVentilazione, DescrizioniVentilazione, 1);
-        GruppoLegenda(ctl, "Illuminazione", SimboliIlluminazione, DescrizioniIlluminazione, 0);
-        GruppoLegenda(ctl, "Trasporto di persone o cose", SimboliTrasporto, DescrizioniTrasporto, 0);
+        GruppoLegenda(ctl, "Riscaldamento", VistaRisultati().Servizi().legende.SimboliBilancioRiscaldamento, VistaRisultati().Servizi().legende.DescrizioniBilancioRiscaldamento, 1);
+        GruppoLegenda(ctl, "Acqua calda sanitaria", VistaRisultati().Servizi().legende.SimboliBilancioACS, VistaRisultati().Servizi().legende.DescrizioniBilancioACS, 1);
+        GruppoLegenda(ctl, "Ventilazione", VistaRisultati().Servizi().uta.SimboliVentilazione, VistaRisultati().Servizi().uta.DescrizioniVentilazione, 1);
+        GruppoLegenda(ctl, "Illuminazione", VistaRisultati().Servizi().illuminazione.SimboliIlluminazione, VistaRisultati().Servizi().illuminazione.DescrizioniIlluminazione, 0);
+        GruppoLegenda(ctl, "Trasporto di persone o cose", VistaRisultati().Servizi().trasporto.SimboliTrasporto, VistaRisultati().Servizi().trasporto.DescrizioniTrasporto, 0);
     });
     Salta([&] { DettaglioRiscaldamento(ctl); });
     Salta([&] { DettaglioRaffrescamento(ctl); });

@@ -3,7 +3,7 @@
 #include "documents/relazione_calcolo/voci.h"
 
 #include "documents/tabelle.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "engine/servizi_presenti.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
@@ -58,13 +58,13 @@ void SezioneACS(ControlloTesto &ctl)
                           : QStringLiteral("Non integrato nel generatore per il riscaldamento"));
     Riga(ctl, "Temperatura acqua di rete [°C]", F(d.Progetto_TempRete, "##0.0"));
     Riga(ctl, "Temperatura di erogazione [°C]", F(d.Progetto_TempErog, "##0.0"));
-    Riga(ctl, "Acqua calda richiesta [l/giorno]", F(VolumeAcquaCaldaCalcolo(), "###########0"));
+    Riga(ctl, "Acqua calda richiesta [l/giorno]", F(VistaRisultati().VolumeAcquaCalda(), "###########0"));
     if (d.acqua_calda_tipo_apparecchio != ApparecchioPompaCaloreACS)
         Riga(ctl, "Tipologia del sistema", Voce(SistemiACS, d.acqua_calda_tipo_sistema));
     Riga(ctl, "Tipo di apparecchio", Voce(Apparecchi, d.acqua_calda_tipo_apparecchio));
     Riga(ctl, "Serbatoio di accumulo", Voce(Accumuli, d.acqua_calda_accumulo));
     Riga(ctl, "Ubicazione del serbatoio", Voce(Ubicazioni, d.ubicazione_serbatoio_accumulo));
-    Riga(ctl, "Produzione mediante fonti rinnovabili [%]", F(Q_sol_out_cope_tot, "##0.0%"));
+    Riga(ctl, "Produzione mediante fonti rinnovabili [%]", F(VistaRisultati().AcsRinnovabili().Q_sol_out_cope_tot, "##0.0%"));
     ChiudiTabellaDueColonne(ctl);
     if (d.acqua_calda_tipo_apparecchio == ApparecchioPompaCaloreACS) {
         ScriviSezionePompaCaloreACS(ctl);

@@ -8,6 +8,7 @@
 #include "documents/tabelle.h"
 #include "engine/nomi_risultati.h"
 #include "engine/stato_servizi.h"
+#include "engine/vista_risultati.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
 
@@ -107,11 +108,11 @@ void ScriviCapitoloIlluminazione(ControlloTesto &ctl)
     Mesi generale{};
     Salta([&] { Intestazione(ctl, "Fabbisogno energetico -  Dettaglio illuminazione"); });
     Salta([&] {
-        TabellaZone(ctl, QStringLiteral("Illuminazione artificiale Qa [") + u, EnergiaIlluminazioneZone,
+        TabellaZone(ctl, QStringLiteral("Illuminazione artificiale Qa [") + u, VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneZone,
                     QStringLiteral("Totale Qa"), generale);
     });
     Salta([&] {
-        TabellaZone(ctl, QStringLiteral("Illuminazione parassita Qp [") + u, EnergiaParassitaZone,
+        TabellaZone(ctl, QStringLiteral("Illuminazione parassita Qp [") + u, VistaRisultati().Servizi().illuminazione.EnergiaParassitaZone,
                     QStringLiteral("Totale Qp"), generale);
     });
     Salta([&] {
@@ -119,7 +120,7 @@ void ScriviCapitoloIlluminazione(ControlloTesto &ctl)
         IniziaTabellaMensileConLarghezza(ctl, 1600);
         Mesi esterna{};
         for (size_t m = 1; m <= 12; ++m) {
-            esterna[m] = EnergiaIlluminazioneEsterna[m];
+            esterna[m] = VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneEsterna[m];
             generale[m] += esterna[m];
         }
         RigaEnergia(ctl, esterna, QStringLiteral("Esterno"), false);
@@ -159,9 +160,9 @@ void ScriviCapitoloRendimenti(ControlloTesto &ctl)
 {
     const auto &d = DatiProgetto;
     Salta([&] { Intestazione(ctl, "Rendimenti termici"); });
-    Salta([&] { TabellaRendimentoZone(ctl, "Rendimento di emissione", RendimentoEmissioneZona); });
-    Salta([&] { TabellaRendimentoZone(ctl, "Rendimento di regolazione", RendimentoRegolazioneZona); });
-    Salta([&] { TabellaRendimento(ctl, QStringLiteral("Rendimento di distribuzione"), RendimentoDistribuzioneMese); });
+    Salta([&] { TabellaRendimentoZone(ctl, "Rendimento di emissione", VistaRisultati().Impianto().rendimento_emissioneMese); });
+    Salta([&] { TabellaRendimentoZone(ctl, "Rendimento di regolazione", VistaRisultati().Impianto().rendimento_regolazioneMese); });
+    Salta([&] { TabellaRendimento(ctl, QStringLiteral("Rendimento di distribuzione"), VistaRisultati().AcsRinnovabili().rendimento_distribuzione_mese_riepilogo); });
     const bool rinnovabili =
         d.rinnovabili_teleriscaldamento != 0 || d.rinnovabili_biomasse != 0 || d.rinnovabili_cogenerazione != 0;
     bool scrivi = false;
@@ -170,5 +171,5 @@ void ScriviCapitoloRendimenti(ControlloTesto &ctl)
         return;
     const QString t = d.tipog.trimmed();
     const bool pompa = t == QLatin1String("P") || t == QLatin1String("T");
-    Salta([&] { TabellaRendimento(ctl, titolo, pompa ? COPMedioMese : RendimentoGenerazioneMese); });
+    Salta([&] { TabellaRendimento(ctl, titolo, pompa ? VistaRisultati().PompeCalore().pdc.COP_medio_mensile : VistaRisultati().Impianto().rendimento_generazione_mese); });
 }

@@ -8,7 +8,7 @@
 #include "documents/immagini_documento.h"
 #include "documents/tabelle.h"
 #include "engine/freddo_pdc.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
 
@@ -461,13 +461,13 @@ void ScriviAvvisiFuoriDatiDichiarati(ControlloTesto &ctl, std::initializer_list<
 
 void ScriviCalcoloBinPompaCalore(ControlloTesto &ctl)
 {
-    const StatoCalcolo &s = Stato();
-    const CalcoloBinPDC<BinPDCRiscaldamento> &b = s.freddo_pdc.pdc;
+    const VistaRisultati s;
+    const CalcoloBinPDC<BinPDCRiscaldamento> &b = s.PompeCalore().pdc;
     // What the heat pump is asked: the heating, with the hot water when it makes that too (its totals
     // below hold both).
-    SerieMesi richiesta = s.impianto.Qgn_out_Mese;
+    SerieMesi richiesta = s.Impianto().Qgn_out_Mese;
     for (int m = 1; m <= MesiAnno; ++m)
-        richiesta[size_t(m)] += s.freddo_pdc.pdc_acs_risc.Q_soddisfatto[size_t(m)] + s.freddo_pdc.pdc_acs_risc.Q_integrazione[size_t(m)];
+        richiesta[size_t(m)] += s.PompeCalore().pdc_acs_risc.Q_soddisfatto[size_t(m)] + s.PompeCalore().pdc_acs_risc.Q_integrazione[size_t(m)];
     const DatiPompaCalore &p = DatiProgetto.dati11300.pompa_calore;
     const Unita u = UnitaDocumento(true);
     constexpr int N = BinPDCRiscaldamento;
@@ -563,8 +563,8 @@ void ScriviCalcoloBinPompaCalore(ControlloTesto &ctl)
 
 void ScriviCalcoloBinPompaCaloreACS(ControlloTesto &ctl)
 {
-    const StatoCalcolo &s = Stato();
-    const CalcoloBinPDC<BinPDCACS> &b = s.freddo_pdc.pdc_acs;
+    const VistaRisultati s;
+    const CalcoloBinPDC<BinPDCACS> &b = s.PompeCalore().pdc_acs;
     const Unita u = UnitaDocumento(false);
     constexpr int N = BinPDCACS;
 
@@ -581,7 +581,7 @@ void ScriviCalcoloBinPompaCaloreACS(ControlloTesto &ctl)
     {
         TabellaMesi tab(ctl);
         tab.Riga(QStringLiteral("h"),
-                 [&](int m) { return FormatoValore(double(s.GGme_acs[size_t(m)]) * 24, FormatoOre); });
+                 [&](int m) { return FormatoValore(double(s.GiorniAcs()[size_t(m)]) * 24, FormatoOre); });
         tab.Bin(b.ore_bin, QStringLiteral("#####0;-#####0;\\ "));
         tab.Chiudi();
     }

@@ -13,7 +13,7 @@
 #include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
 #include "engine/regole_legge.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "engine/stato_servizi.h"
 #include "engine/verifiche_componenti.h"
 #include "engine/verifiche_legge.h"
@@ -92,10 +92,10 @@ Valore Eta(ServizioEfficienza s) { return [s] { return EfficienzaPerVerifica(s);
 Valore EtaLim(ServizioEfficienza s) { return [s] { return LimiteEfficienza(s); }; }
 // A share of services that take no energy has nothing to cover: +infinity for the verdict.
 Valore Quota(QuotaRinnovabile q) { return [q] { return QuotaPerVerifica(q); }; }
-Valore Nren(float ValoriServizi::*c) { return [c] { return EPI_nren[0].*c; }; }
-Valore Tot(float ValoriServizi::*c) { return [c] { return EPI_tot[0].*c; }; }
-Valore NrenLim(float ValoriServizi::*c) { return [c] { return EPI_nren_lim.*c; }; }
-Valore TotLim(float ValoriServizi::*c) { return [c] { return EPI_tot_lim.*c; }; }
+Valore Nren(float ValoriServizi::*c) { return [c] { return VistaRisultati().Vettori().EPI_nren[0].*c; }; }
+Valore Tot(float ValoriServizi::*c) { return [c] { return VistaRisultati().Vettori().EPI_tot[0].*c; }; }
+Valore NrenLim(float ValoriServizi::*c) { return [c] { return VistaRisultati().Riferimento().EP_nren_rif.*c; }; }
+Valore TotLim(float ValoriServizi::*c) { return [c] { return VistaRisultati().Riferimento().EP_tot_rif.*c; }; }
 
 enum class Genere { Gruppo, Vuota, Valore };
 
@@ -141,25 +141,25 @@ std::vector<RigaValori> RigheValori()
     std::vector<RigaValori> r = {
         G("Involucro edilizio"),
         SeCalcolabile(R("Coefficiente medio globale di scambio termico per trasmissione H'<sub>T</sub> [W/m² K]",
-                        Di(H_primo_T), Di(H_primo_T_lim), F2),
+                        Di(VistaRisultati().Prestazione().H_primo_T), Di(VistaRisultati().Prestazione().H_primo_T_lim), F2),
                       H_primo_T_Calcolabile),
-        SeCalcolabile(R("A<sub>sol,est</sub>/A<sub>sup utile</sub>", Di(prestazione_estiva), Di(prestazione_estiva_lim), F3),
+        SeCalcolabile(R("A<sub>sol,est</sub>/A<sub>sup utile</sub>", Di(VistaRisultati().Verifiche().prestazione_estiva), Di(VistaRisultati().Prestazione().prestazione_estiva_lim), F3),
                       AreaSolareEstivaCalcolabile),
         V(),
         G("Riscaldamento"),
-        R("EP<sub>H,nd</sub> [kWh/m²]", Di(EP_H_nd), Di(EP_H_nd_lim), F2),
+        R("EP<sub>H,nd</sub> [kWh/m²]", Di(VistaRisultati().Verifiche().EP_H_nd), Di(VistaRisultati().Riferimento().EP_H_nd_rif), F2),
         R("Eta<sub>H</sub>", Eta(ServizioEfficienza::Riscaldamento), EtaLim(ServizioEfficienza::Riscaldamento), F3),
         R("EP<sub>H (nren)</sub> [kWh/m²]", Nren(&S::H), NrenLim(&S::H), F2),
         R("EP<sub>H (tot)</sub> [kWh/m²]", Tot(&S::H), TotLim(&S::H), F2),
         V(),
         G("Produzione acqua calda sanitaria"),
-        R("EP<sub>W,nd</sub> [kWh/m²]", Di(EP_W_nd), Di(EP_W_nd_lim), F2),
+        R("EP<sub>W,nd</sub> [kWh/m²]", Di(VistaRisultati().Prestazione().EP_W_nd), Di(VistaRisultati().Riferimento().EP_W_nd_rif), F2),
         R("Eta<sub>W</sub>", Eta(ServizioEfficienza::AcquaCalda), EtaLim(ServizioEfficienza::AcquaCalda), F3),
         R("EP<sub>W (nren)</sub> [kWh/m²]", Nren(&S::W), NrenLim(&S::W), F2),
         R("EP<sub>W (tot)</sub> [kWh/m²]", Tot(&S::W), TotLim(&S::W), F2),
         V(),
         G("Raffrescamento"),
-        R("EP<sub>C,nd</sub> [kWh/m²]", Di(EP_C_nd), Di(EP_C_nd_lim), F2),
+        R("EP<sub>C,nd</sub> [kWh/m²]", Di(VistaRisultati().Prestazione().EP_C_nd), Di(VistaRisultati().Riferimento().EP_C_nd_rif), F2),
         R("Eta<sub>C</sub>", Eta(ServizioEfficienza::Raffrescamento), EtaLim(ServizioEfficienza::Raffrescamento), F3),
         R("EP<sub>C (nren)</sub> [kWh/m²]", Nren(&S::C), NrenLim(&S::C), F2),
         R("EP<sub>C (tot)</sub> [kWh/m²]", Tot(&S::C), TotLim(&S::C), F2),
@@ -174,7 +174,7 @@ std::vector<RigaValori> RigheValori()
         V(),
         G("Trasporto di persone o cose"),
         // The calculation gives no limit for the transport's efficiency.
-        R("Eta<sub>T</sub>", Di(eta_2105_T), {}, F3),
+        R("Eta<sub>T</sub>", Di(VistaRisultati().Servizi().trasporto.eta_2105_T), {}, F3),
         R("EP<sub>T (nren)</sub> [kWh/m²]", Nren(&S::T), NrenLim(&S::T), F2),
         R("EP<sub>T (tot)</sub> [kWh/m²]", Tot(&S::T), TotLim(&S::T), F2),
         V(),
@@ -183,22 +183,22 @@ std::vector<RigaValori> RigheValori()
         R("EP<sub>gl (tot)</sub> [kWh/m²]", Tot(&S::Totale), TotLim(&S::Totale), F2),
         V(),
         G("Fonti rinnovabili"),
-        R("Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]", Per100(rinno_perc_acs),
-          Per100(rinno_perc_acs_lim), FQuota),
-        R("Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]", Per100(rinno_perc_tot),
-          Per100(rinno_perc_tot_lim), FQuota),
-        R(CoperturaClima, Per100(rinno_perc_clima), Per100(rinno_perc_clima_lim), FQuota),
-        R("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]", Di(rinno_P_installata),
-          Di(rinno_P_installata_lim), FQuota, "###,###,###,###,##0.0;-###,###,###,###,##0.0;\\-"),
+        R("Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]", Per100(VistaRisultati().Vettori().rinno_perc_acs),
+          Per100(VistaRisultati().Vettori().rinno_perc_acs_lim), FQuota),
+        R("Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]", Per100(VistaRisultati().Vettori().rinno_perc_tot),
+          Per100(VistaRisultati().Vettori().rinno_perc_tot_lim), FQuota),
+        R(CoperturaClima, Per100(VistaRisultati().Vettori().rinno_perc_clima), Per100(VistaRisultati().Vettori().rinno_perc_clima_lim), FQuota),
+        R("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]", Di(VistaRisultati().Vettori().rinno_P_installata),
+          Di(VistaRisultati().Vettori().rinno_P_installata_lim), FQuota, "###,###,###,###,##0.0;-###,###,###,###,##0.0;\\-"),
         V(),
         G("Sostituzione generatore"),
     };
     SoloSeDovuta(r);
     if (Tipog("C"))
         r.push_back(R("Rendimento termico utile al 100% della potenza utile nominale", Di(DatiProgetto.RendUtile100),
-                      Di(eta100), "###0.000;###0.000;\\-"));
+                      Di(VistaRisultati().Riepilogo().eta100), "###0.000;###0.000;\\-"));
     else if (Tipog("P"))
-        r.push_back(R("COP riferito alla temp. est. nominale", Di(DatiProgetto.COP), Di(COP_lim), "###0.00;###0.00;\\-"));
+        r.push_back(R("COP riferito alla temp. est. nominale", Di(DatiProgetto.COP), Di(VistaRisultati().AcsRinnovabili().COP_riferimento), "###0.00;###0.00;\\-"));
     return r;
 }
 
@@ -260,22 +260,22 @@ std::vector<RigaVerdetto> RigheVerdetti()
     using C = ControlloLegge;
     std::vector<RigaVerdetto> r = {
         GV("Involucro edilizio"),
-        SeCalcolabile(Check("Coefficiente medio globale di scambio termico per trasmissione H'<sub>T</sub>", Di(H_primo_T),
-                            Di(H_primo_T_lim), Senso::Tetto, C::TrasmissioneHT),
+        SeCalcolabile(Check("Coefficiente medio globale di scambio termico per trasmissione H'<sub>T</sub>", Di(VistaRisultati().Prestazione().H_primo_T),
+                            Di(VistaRisultati().Prestazione().H_primo_T_lim), Senso::Tetto, C::TrasmissioneHT),
                       H_primo_T_Calcolabile),
-        SeCalcolabile(Check("A<sub>sol,est</sub>/A<sub>sup utile</sub>", Di(prestazione_estiva), Di(prestazione_estiva_lim),
+        SeCalcolabile(Check("A<sub>sol,est</sub>/A<sub>sup utile</sub>", Di(VistaRisultati().Verifiche().prestazione_estiva), Di(VistaRisultati().Prestazione().prestazione_estiva_lim),
                             Senso::Tetto, C::AreaSolareEstiva),
                       AreaSolareEstivaCalcolabile),
         VV(),
         GV("Riscaldamento"),
-        Check("EP<sub>H,nd</sub>", Di(EP_H_nd), Di(EP_H_nd_lim), Senso::Tetto, C::FabbisognoRiscaldamento),
+        Check("EP<sub>H,nd</sub>", Di(VistaRisultati().Verifiche().EP_H_nd), Di(VistaRisultati().Riferimento().EP_H_nd_rif), Senso::Tetto, C::FabbisognoRiscaldamento),
         Check("Eta<sub>H</sub>", Eta(ServizioEfficienza::Riscaldamento), EtaLim(ServizioEfficienza::Riscaldamento), Senso::Soglia, C::EfficienzaRiscaldamento),
         VV(),
         GV("Produzione acqua calda sanitaria"),
         Check("Eta<sub>W</sub>", Eta(ServizioEfficienza::AcquaCalda), EtaLim(ServizioEfficienza::AcquaCalda), Senso::Soglia, C::EfficienzaAcs),
         VV(),
         GV("Raffrescamento"),
-        Check("EP<sub>C,nd</sub>", Di(EP_C_nd), Di(EP_C_nd_lim), Senso::Tetto, C::FabbisognoRaffrescamento),
+        Check("EP<sub>C,nd</sub>", Di(VistaRisultati().Prestazione().EP_C_nd), Di(VistaRisultati().Riferimento().EP_C_nd_rif), Senso::Tetto, C::FabbisognoRaffrescamento),
         Check("Eta<sub>C</sub>", Eta(ServizioEfficienza::Raffrescamento), EtaLim(ServizioEfficienza::Raffrescamento), Senso::Soglia, C::EfficienzaRaffrescamento),
         VV(),
         GV("Risc. + raffr. + ACS + vent. + ill. + trasporto"),
@@ -284,22 +284,22 @@ std::vector<RigaVerdetto> RigheVerdetti()
         VV(),
         GV("Fonti rinnovabili"),
         Check("Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]", Quota(QuotaRinnovabile::Acs),
-              Di(rinno_perc_acs_lim), Senso::Soglia, C::QuotaRinnovabileAcs),
+              Di(VistaRisultati().Vettori().rinno_perc_acs_lim), Senso::Soglia, C::QuotaRinnovabileAcs),
         Check("Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]", Quota(QuotaRinnovabile::Totale),
-              Di(rinno_perc_tot_lim), Senso::Soglia, C::QuotaRinnovabileTotale),
-        Check(CoperturaClima, Quota(QuotaRinnovabile::Climatizzazione), Di(rinno_perc_clima_lim), Senso::Soglia,
+              Di(VistaRisultati().Vettori().rinno_perc_tot_lim), Senso::Soglia, C::QuotaRinnovabileTotale),
+        Check(CoperturaClima, Quota(QuotaRinnovabile::Climatizzazione), Di(VistaRisultati().Vettori().rinno_perc_clima_lim), Senso::Soglia,
               C::QuotaRinnovabileClimatizzazione),
-        Check("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]", Di(rinno_P_installata),
-              Di(rinno_P_installata_lim), Senso::Soglia, C::PotenzaRinnovabile),
+        Check("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]", Di(VistaRisultati().Vettori().rinno_P_installata),
+              Di(VistaRisultati().Vettori().rinno_P_installata_lim), Senso::Soglia, C::PotenzaRinnovabile),
         VV(),
         GV("Sostituzione generatore"),
     };
     SoloSeDovuta(r);
     if (Tipog("C"))
         r.push_back(Check("Rendimento termico utile al 100% della potenza utile nominale", Di(DatiProgetto.RendUtile100),
-                          Di(eta100), Senso::Soglia, C::RendimentoGeneratore));
+                          Di(VistaRisultati().Riepilogo().eta100), Senso::Soglia, C::RendimentoGeneratore));
     else if (Tipog("P"))
-        r.push_back(Check("COP riferito alla temp. est. nominale", Di(DatiProgetto.COP), Di(COP_lim), Senso::Soglia,
+        r.push_back(Check("COP riferito alla temp. est. nominale", Di(DatiProgetto.COP), Di(VistaRisultati().AcsRinnovabili().COP_riferimento), Senso::Soglia,
                           C::RendimentoGeneratore));
     // A replaced generator complies by its own figure or, failing that, by Eta_H above.
     if (SostituzioneGeneratoreDueVie(DatiProgetto.ambito2015))

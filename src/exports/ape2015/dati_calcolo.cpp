@@ -3,6 +3,7 @@
 // list, with the rows below it, before the next rows.
 #include "exports/ape2015/dati_calcolo.h"
 
+#include "engine/vista_risultati.h"
 #include "exports/ape2015/fonti_comuni.h"
 
 #include "model/progetto.h"
@@ -116,7 +117,8 @@ private:
 
 void ScriviFonti(pugi::xml_node padre, std::span<const FonteDatoCalcolo> fonti, const QString &chiave)
 {
-    const ContestoDatiCalcolo c{DatiProgetto, chiave, 0, {}};
+    const VistaRisultati risultati;
+    const ContestoDatiCalcolo c{DatiProgetto, risultati, chiave, 0, {}};
     const std::vector<Riga> righe = Righe(fonti);
     fonti_calcolo::AzzeraIndiceStrutture();
     Scrittore(c).Scrivi(padre, righe.data(), righe.data() + righe.size(), 0);

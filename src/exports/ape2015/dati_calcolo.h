@@ -15,10 +15,12 @@ class xml_node;
 }
 
 struct TipoDatiProgetto;
+class VistaRisultati;
 
-// What a row's value is read from.
+// What a row's value is read from: the project, and the calculation's results through their view.
 struct ContestoDatiCalcolo {
     const TipoDatiProgetto &progetto;
+    const VistaRisultati &risultati;
     QString chiave;   // the region key: "emilia romagna" for the SACE file, "" for the document writer
     // The monthly shading factors of the last structure asked, kept for this one writing.
     mutable int strutturaOmbreggiata = 0;

@@ -4,7 +4,7 @@
 
 #include "documents/ape/figure_certificato.h"
 #include "engine/indici_verifiche.h"
-#include "engine/stato_calcolo.h"
+#include "engine/vista_risultati.h"
 #include "exports/ape2015/dati_calcolo.h"
 #include "exports/ape2015/profili_regione.h"
 #include "exports/controllo_schema.h"
@@ -331,7 +331,7 @@ QString AvvisoStruttureSenzaYie()
 QStringList TogliValoriNonCalcolati(pugi::xml_node ape)
 {
     QStringList avvisi;
-    if (Yie_applicabile == 0) {
+    if (VistaRisultati().Prestazione().Yie_applicabile == 0) {
         ape.child("datiFabbricato").child("yie").remove_children();
         avvisi << QString::fromUtf8(AvvisoYieNonCalcolata);
         if (const QString strutture = AvvisoStruttureSenzaYie(); !strutture.isEmpty())

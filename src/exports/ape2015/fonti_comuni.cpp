@@ -3,9 +3,6 @@
 
 #include "engine/freddo_pdc.h"
 #include "engine/impianto_comune.h"
-#include "engine/stato_acs_rinnovabili.h"
-#include "engine/stato_calcolo.h"
-#include "engine/stato_servizi.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
 
@@ -21,9 +18,12 @@ int GiorniMese(int mese)
     return mese >= 1 && mese <= 12 ? giorni[std::size_t(mese)] : 0;
 }
 
-const BilancioServizioMese &Bilancio(ServizioBilancio servizio, int mese) { return BilancioMese(servizio, mese); }
+const BilancioServizioMese &Bilancio(const VistaRisultati &r, ServizioBilancio servizio, int mese) { return r.Mese(servizio, mese); }
 
-float PerditeReteAcs(int mese) { return Bilancio(ServizioBilancio::AcquaCalda, mese).perdite[bilancio::Distribuzione]; }
+float PerditeReteAcs(const VistaRisultati &r, int mese)
+{
+    return Bilancio(r, ServizioBilancio::AcquaCalda, mese).perdite[bilancio::Distribuzione];
+}
 
 VettoreBilancio VettoreRiscaldamentoBilancio(const TipoDatiProgetto &d)
 {
@@ -52,13 +52,13 @@ namespace {
 
 // The first carrier but `principale` (and `escluso`) a generator of the service's generation (a
 // cogenerator among them) takes in over the year, as much as the file's three decimals of a kWh show.
-VettoreBilancio AltroVettore(ServizioBilancio servizio, VettoreBilancio principale, VettoreBilancio escluso)
+VettoreBilancio AltroVettore(const VistaRisultati &r, ServizioBilancio servizio, VettoreBilancio principale, VettoreBilancio escluso)
 {
     for (const VettoreBilancio v : {VettoreBilancio::Combustibile, VettoreBilancio::Elettricita, VettoreBilancio::Biomassa,
                                     VettoreBilancio::Teleriscaldamento}) {
         if (v == principale || v == escluso)
             continue;
-        if (BilancioAnno(servizio).IngressoGeneratori(v) / 3.6f >= 0.0005f)
+        if (r.Anno(servizio).IngressoGeneratori(v) / 3.6f >= 0.0005f)
             return v;
     }
     return VettoreBilancio::Nessuno;
@@ -66,19 +66,19 @@ VettoreBilancio AltroVettore(ServizioBilancio servizio, VettoreBilancio principa
 
 } // namespace
 
-VettoreBilancio AltroVettoreRiscaldamento(const TipoDatiProgetto &d)
+VettoreBilancio AltroVettoreRiscaldamento(const VistaRisultati &r, const TipoDatiProgetto &d)
 {
     if (impianto::GeneratoreAssente())
         return VettoreBilancio::Nessuno;
     // A biomass generator beside another kind has a block of its own.
-    return AltroVettore(ServizioBilancio::Riscaldamento, VettoreRiscaldamentoBilancio(d), VettoreBilancio::Biomassa);
+    return AltroVettore(r, ServizioBilancio::Riscaldamento, VettoreRiscaldamentoBilancio(d), VettoreBilancio::Biomassa);
 }
 
-VettoreBilancio AltroVettoreAcs(const TipoDatiProgetto &d)
+VettoreBilancio AltroVettoreAcs(const VistaRisultati &r, const TipoDatiProgetto &d)
 {
     if (d.acqua_calda != 1)
         return VettoreBilancio::Nessuno;
-    return AltroVettore(ServizioBilancio::AcquaCalda, VettoreAcsBilancio(d), VettoreBilancio::Nessuno);
+    return AltroVettore(r, ServizioBilancio::AcquaCalda, VettoreAcsBilancio(d), VettoreBilancio::Nessuno);
 }
 
 std::vector<int> ZoneInUso()
@@ -382,11 +382,11 @@ std::vector<int> SeTemperaturaCostante(const C &, const I &) { return Uno(!ZoneT
 std::vector<int> SeRaffrescamento(const C &, const I &) { return Uno(!ZoneRaffrescate().empty()); }
 // The cooling season's block only with a season: the schema's "da non inserire se il periodo è nullo"
 // (cooled zones whose climate gives no cooling day, as at zone F's altitude).
-std::vector<int> SeStagioneRaffrescamento(const C &, const I &)
+std::vector<int> SeStagioneRaffrescamento(const C &c, const I &)
 {
     for (const int z : ZoneRaffrescate())
         for (int m = 1; m <= 12; ++m)
-            if (GGme_raffrescamento[m][z] > 0)
+            if (c.risultati.Raffrescamento().GGme_raffrescamento[m][z] > 0)
                 return Uno(true);
     return Uno(false);
 }
@@ -398,29 +398,29 @@ std::vector<int> SeBiomassaIntegrativa(const C &c, const I &)
 // A cooling plant: a cooled zone with its machine, or the heat pump in cooling mode.
 std::vector<int> SeImpiantoFreddo(const C &, const I &) { return Uno(VerificaImpiantoRaffrescamento()); }
 std::vector<int> SeAcs(const C &c, const I &) { return Uno(c.progetto.acqua_calda == 1); }
-std::vector<int> SeAltroVettoreAcs(const C &c, const I &) { return Uno(AltroVettoreAcs(c.progetto) != VettoreBilancio::Nessuno); }
+std::vector<int> SeAltroVettoreAcs(const C &c, const I &) { return Uno(AltroVettoreAcs(c.risultati, c.progetto) != VettoreBilancio::Nessuno); }
 std::vector<int> SeAltroVettoreRiscaldamento(const C &c, const I &)
 {
-    return Uno(AltroVettoreRiscaldamento(c.progetto) != VettoreBilancio::Nessuno);
+    return Uno(AltroVettoreRiscaldamento(c.risultati, c.progetto) != VettoreBilancio::Nessuno);
 }
 std::vector<int> SeVentilazione(const C &c, const I &) { return Uno(c.progetto.UTA == 1); }
 std::vector<int> SeEmiliaRomagna(const C &c, const I &) { return Uno(c.chiave == QLatin1String("emilia romagna")); }
 std::vector<int> SeAltreRegioni(const C &c, const I &) { return Uno(c.chiave != QLatin1String("emilia romagna")); }
 std::vector<int> ZoneAcs(const C &c, const I &) { return c.progetto.acqua_calda == 1 ? ZoneInUso() : std::vector<int>{}; }
 std::vector<int> ZoneVentilate(const C &c, const I &) { return c.progetto.UTA == 1 ? ZoneInUso() : std::vector<int>{}; }
-std::vector<int> ZoneLuce(const C &, const I &)
+std::vector<int> ZoneLuce(const C &c, const I &)
 {
     std::vector<int> v;
-    if (!IlluminazioneAutonomaCalcolata())
+    if (!c.risultati.IlluminazioneAutonomaCalcolata())
         for (const int z : ZoneInUso())
             if (ZoneTermiche[std::size_t(z)].impianto_installato_illuminazione == 1)
                 v.push_back(z);
     return v;
 }
-std::vector<int> ZoneLuceAutonome(const C &, const I &)
+std::vector<int> ZoneLuceAutonome(const C &c, const I &)
 {
     std::vector<int> v;
-    if (IlluminazioneAutonomaCalcolata())
+    if (c.risultati.IlluminazioneAutonomaCalcolata())
         for (int z = 1; z <= MaxZoneIlluminazione; ++z)
             if (SlotUsato(ZoneIlluminazione[std::size_t(z)].usato) &&
                 ZoneIlluminazione[std::size_t(z)].impianto_installato_illuminazione == 1)

@@ -2,7 +2,7 @@
 // schema's types and the project's lists the repeated elements walk.
 #pragma once
 
-#include "engine/bilancio_servizi.h"
+#include "engine/vista_risultati.h"
 #include "exports/ape2015/dati_calcolo.h"
 #include "exports/valori_xml.h"
 
@@ -46,10 +46,10 @@ int GiorniMese(int mese);
 
 // The calculation's balance of a service in a month (1..12): its need, losses by subsystem, what its
 // generators give and take in, its auxiliaries by subsystem.
-const BilancioServizioMese &Bilancio(ServizioBilancio servizio, int mese);
+const BilancioServizioMese &Bilancio(const VistaRisultati &r, ServizioBilancio servizio, int mese);
 // The hot-water network's losses in a month (MJ), as the balance holds them: the pipes and branches,
 // not the store (the storage block holds its own).
-float PerditeReteAcs(int mese);
+float PerditeReteAcs(const VistaRisultati &r, int mese);
 // The carrier the heating block's fuel names (the boiler's beside a heat pump), and the hot water's: the
 // heating's where its generator makes it, else its heater's. Each service's other carrier: the one of
 // a generator that burns or draws something else beside the named one in some month (a heat pump
@@ -57,8 +57,8 @@ float PerditeReteAcs(int mese);
 // own); Nessuno when none does.
 VettoreBilancio VettoreRiscaldamentoBilancio(const TipoDatiProgetto &d);
 VettoreBilancio VettoreAcsBilancio(const TipoDatiProgetto &d);
-VettoreBilancio AltroVettoreRiscaldamento(const TipoDatiProgetto &d);
-VettoreBilancio AltroVettoreAcs(const TipoDatiProgetto &d);
+VettoreBilancio AltroVettoreRiscaldamento(const VistaRisultati &r, const TipoDatiProgetto &d);
+VettoreBilancio AltroVettoreAcs(const VistaRisultati &r, const TipoDatiProgetto &d);
 
 // The thermal zones in use, the cooled ones, the unheated and constant-temperature zones in use.
 std::vector<int> ZoneInUso();
@@ -132,7 +132,7 @@ int OrientamentoCampo(float inclinazione, float azimut);
 // The schema's fuel code of the project's fuel list (TipoCombustibile 0..11).
 // The fuel (a code of DatiCombustibile) the balance has the hot water's own heater burn; before a
 // calculation, the one its kind burns by the same rule.
-int CombustibileScaldacquaBilancio(const TipoDatiProgetto &d);
+int CombustibileScaldacquaBilancio(const VistaRisultati &r, const TipoDatiProgetto &d);
 int CodiceCombustibile(int tipoCombustibile);
 
 } // namespace fonti_calcolo

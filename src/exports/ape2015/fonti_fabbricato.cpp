@@ -118,15 +118,15 @@ float PerimetroVetroSecondo(const StrutturaEdilizia &s)
 }
 // The PV field's month (0 the year) as the zones' balance holds it, MJ: produced, used by each service
 // (0 heating, 1 cooling, 2 hot water, 3 ventilation, 4 lighting, 5 transport), what the services leave.
-const BilancioPerZona &B() { return Stato().bilancio_zone; }
-float ProdottaPV(int m) { return B().fv_prodotta[std::size_t(m)]; }
-float UsataPV(int servizio, int m)
+const BilancioPerZona &B(const C &c) { return c.risultati.Zone(); }
+float ProdottaPV(const C &c, int m) { return B(c).fv_prodotta[std::size_t(m)]; }
+float UsataPV(const C &c, int servizio, int m)
 {
-    const ValoriServizi &e = B().fv_usata[std::size_t(m)];
+    const ValoriServizi &e = B(c).fv_usata[std::size_t(m)];
     const float v[] = {e.H, e.C, e.W, e.V, e.L, e.T};
     return v[servizio];
 }
-float EsportataPV(int m) { return B().fv_esportata[std::size_t(m)]; }
+float EsportataPV(const C &c, int m) { return B(c).fv_esportata[std::size_t(m)]; }
 int TipologiaModuli(int scelta) { return scelta >= 0 && scelta <= 5 ? scelta : 6; }
 
 // Uw with the additional resistance of the closure.
@@ -168,9 +168,9 @@ float PortataZona(const ZonaTermica &z) { return z.numero_ricambi_aria * z.volum
 // The surface's monthly extra flow to the sky and solar gains of the calculation.
 #define FLUSSI(p)                                                                                                     \
     RIGA(p "extraFlusso/valore[mese]", "Phi_r_struttura[structure][month] (W), 2 decimals",                           \
-         D2(Phi_r_struttura[std::size_t(i.struttura)][std::size_t(i.mese)])),                                        \
+         D2(c.risultati.Fabbisogno().Phi_r_struttura[std::size_t(i.struttura)][std::size_t(i.mese)])),                                        \
         RIGA(p "apportiSolari/valore[mese]", "Q_sol_struttura[structure][month] (W), 2 decimals",                     \
-             D2(Q_sol_struttura[std::size_t(i.struttura)][std::size_t(i.mese)]))
+             D2(c.risultati.Fabbisogno().Q_sol_struttura[std::size_t(i.struttura)][std::size_t(i.mese)]))
 
 // The rows of an opaque surface toward the outside.
 #define OPACA_ESTERNA(p)                                                                                              \
@@ -234,14 +234,14 @@ float PortataZona(const ZonaTermica &z) { return z.numero_ricambi_aria * z.volum
 
 #define PV "fabbricato/fotovoltaico[seFotovoltaico]/"
 #define RISULTATI_PV(p, m)                                                                                            \
-    RIGA(p "energiaProdotta", "bilancio_zone.fv_prodotta: E_el_pv_out, 0 where negative (MJ) in kWh", KWh(ProdottaPV(m))),                            \
-        RIGA(p "energiaUtileH", "bilancio_zone.fv_usata H (MJ) in kWh", KWh(UsataPV(0, m))), \
-        RIGA(p "energiaUtileC", "bilancio_zone.fv_usata C (MJ) in kWh", KWh(UsataPV(1, m))), \
-        RIGA(p "energiaUtileW", "bilancio_zone.fv_usata W (MJ) in kWh", KWh(UsataPV(2, m))), \
-        RIGA(p "energiaUtileV", "bilancio_zone.fv_usata V (MJ) in kWh", KWh(UsataPV(3, m))), \
-        RIGA(p "energiaUtileL", "bilancio_zone.fv_usata L (MJ) in kWh", KWh(UsataPV(4, m))), \
-        RIGA(p "energiaUtileT", "bilancio_zone.fv_usata T (MJ) in kWh", KWh(UsataPV(5, m))), \
-        RIGA(p "energiaEsportata", "bilancio_zone.fv_esportata: what the services do not use on site (MJ) in kWh", KWh(EsportataPV(m)))
+    RIGA(p "energiaProdotta", "bilancio_zone.fv_prodotta: E_el_pv_out, 0 where negative (MJ) in kWh", KWh(ProdottaPV(c, m))),                            \
+        RIGA(p "energiaUtileH", "bilancio_zone.fv_usata H (MJ) in kWh", KWh(UsataPV(c, 0, m))), \
+        RIGA(p "energiaUtileC", "bilancio_zone.fv_usata C (MJ) in kWh", KWh(UsataPV(c, 1, m))), \
+        RIGA(p "energiaUtileW", "bilancio_zone.fv_usata W (MJ) in kWh", KWh(UsataPV(c, 2, m))), \
+        RIGA(p "energiaUtileV", "bilancio_zone.fv_usata V (MJ) in kWh", KWh(UsataPV(c, 3, m))), \
+        RIGA(p "energiaUtileL", "bilancio_zone.fv_usata L (MJ) in kWh", KWh(UsataPV(c, 4, m))), \
+        RIGA(p "energiaUtileT", "bilancio_zone.fv_usata T (MJ) in kWh", KWh(UsataPV(c, 5, m))), \
+        RIGA(p "energiaEsportata", "bilancio_zone.fv_esportata: what the services do not use on site (MJ) in kWh", KWh(EsportataPV(c, m)))
 
 constexpr FonteDatoCalcolo Fonti[] = {
     RIGA("fabbricato/subEdificio/identificativo/id", "format code 1 (the one sub-building)", QStringLiteral("1")),
@@ -320,7 +320,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(L "ventilazione/portataAria", "numero_ricambi_aria x volume (m³/h), 2 decimals", D2(PortataZona(Zona(i)))),
     RIGA(L "apportiInterni/caricoSensibile",
          "bilancio_zone.carico_sensibile: the year's Qh_int_mese over the zone's heating days (W), 2 decimals",
-         D2(B().carico_sensibile[std::size_t(i.zona)])),
+         D2(B(c).carico_sensibile[std::size_t(i.zona)])),
     RIGA(L "apportiInterni/caricoLatente", "0: UNI/TS 11300 computes no latent gains", QStringLiteral("0")),
     RIGA(L "apportiInterni/produzioneVapore", "0: UNI/TS 11300 computes no vapour production", QStringLiteral("0")),
     RIGA(L "zone/zoneH/idZonaH", "the zone's slot (its zonaH)", Testo(i.zona)),
@@ -354,7 +354,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
          c.progetto.UTA == 1 ? QStringLiteral("1") : QStringLiteral("0")),
     RIGA("fabbricato/altriDatiSintetici/efficienzaRecuperoMedia",
          "EfficienzaRecuperatore with UTA 1 and a recovery unit; left out otherwise, 4 decimals",
-         c.progetto.UTA == 1 && EfficienzaRecuperatore > 0 ? Valore(D4(EfficienzaRecuperatore)) : std::nullopt),
+         c.progetto.UTA == 1 && c.risultati.Servizi().uta.EfficienzaRecuperatore > 0 ? Valore(D4(c.risultati.Servizi().uta.EfficienzaRecuperatore)) : std::nullopt),
 
     // Lifts: one element per lift of the group, alike.
     RIGA("fabbricato/trasporto[seTrasporto]/impianto[ascensore]/tipologia",

@@ -24,9 +24,9 @@ bool Idronico(const C &c) { return c.progetto.fluido.trimmed() != QLatin1String(
 bool Solare(const C &c) { return c.progetto.acqua_calda == 1 && c.progetto.rinnovabili_solare_termico == 1; }
 } // namespace
 
-int CombustibileScaldacquaBilancio(const TipoDatiProgetto &d)
+int CombustibileScaldacquaBilancio(const VistaRisultati &r, const TipoDatiProgetto &d)
 {
-    const int f = Macchina(TipoGeneratoreBilancio::Caldaia, 2, 0).combustibile;
+    const int f = r.Macchina(TipoGeneratoreBilancio::Caldaia, 2, 0).combustibile;
     return f >= 0 ? f : CombustibileScaldacqua(d);
 }
 
@@ -69,7 +69,7 @@ std::vector<int> GeneratoriImpianto(const C &c, const I &i)
         v = {GenCombustione};
     else if (t == QLatin1String("P")) {
         v = {GenPompaCalore};
-        if (Macchina(TipoGeneratoreBilancio::ResistenzaElettrica, 1, 0).calore > 0)
+        if (c.risultati.Macchina(TipoGeneratoreBilancio::ResistenzaElettrica, 1, 0).calore > 0)
             v.push_back(GenResistenza);
     }
     else if (t == QLatin1String("T"))
@@ -80,7 +80,7 @@ std::vector<int> GeneratoriImpianto(const C &c, const I &i)
         v = {GenTeleriscaldamento};
     if (c.progetto.rinnovabili_biomasse != 0 && t != QLatin1String("B"))
         v.push_back(GenBiomassa);
-    if (c.progetto.rinnovabili_cogenerazione == 1 && Macchina(TipoGeneratoreBilancio::Cogeneratore, 3, 0).Presente())
+    if (c.progetto.rinnovabili_cogenerazione == 1 && c.risultati.Macchina(TipoGeneratoreBilancio::Cogeneratore, 3, 0).Presente())
         v.push_back(GenCogeneratore);
     return v;
 }
@@ -152,7 +152,7 @@ float PotenzaGeneratore(const C &c, int g)
     case GenCombustione: return d.potenza_utile;
     case GenPompaCalore: return d.resa;
     case GenBiomassa: return d.biomasse.potenza_utile_nominale;
-    case GenResistenza: return PotenzaMediaMassima(TipoGeneratoreBilancio::ResistenzaElettrica, 1);
+    case GenResistenza: return c.risultati.PotenzaMediaMassima(TipoGeneratoreBilancio::ResistenzaElettrica, 1);
     case GenCogeneratore: return d.cogenerazione.potenza_termica_sezione_coge;
     case GenAcsCombustione:
     case GenAcsBollitore: return d.Potenza_acs;
@@ -172,7 +172,7 @@ int CombustibileGeneratore(const C &c, int g)
     case GenResistenza:
     case GenAcsBollitore: return 0;
     // The fuel the balance has the heater burn (its kind's, natural gas or LPG, else the project's).
-    case GenAcsCombustione: return CodiceCombustibile(CombustibileScaldacquaBilancio(c.progetto));
+    case GenAcsCombustione: return CodiceCombustibile(CombustibileScaldacquaBilancio(c.risultati, c.progetto));
     case GenAcsPompaCalore: return c.progetto.dati11300_ACS.ComboTipologiaAzionamento == 1 ? 1 : 0;
     default: return 11;
     }
@@ -206,15 +206,15 @@ QuotaGeneratoreBilancio MacchinaGeneratore(const C &c, int g, int m)
 {
     using T = TipoGeneratoreBilancio;
     switch (g) {
-    case GenCombustione: return Macchina(T::Caldaia, 1, m);
-    case GenPompaCalore: return Macchina(T::PompaCalore, 1, m);
-    case GenBiomassa: return Macchina(T::Biomassa, c.progetto.tipog.trimmed() == QLatin1String("B") ? 1 : 4, m);
-    case GenResistenza: return Macchina(T::ResistenzaElettrica, 1, m);
-    case GenCogeneratore: return Macchina(T::Cogeneratore, 3, m);
-    case GenAcsCombustione: return Macchina(T::Caldaia, 2, m);
-    case GenAcsBollitore: return Macchina(T::ResistenzaElettrica, 2, m);
-    case GenAcsPompaCalore: return Macchina(T::PompaCalore, 2, m);
-    default: return Macchina(T::Teleriscaldamento, 1, m);
+    case GenCombustione: return c.risultati.Macchina(T::Caldaia, 1, m);
+    case GenPompaCalore: return c.risultati.Macchina(T::PompaCalore, 1, m);
+    case GenBiomassa: return c.risultati.Macchina(T::Biomassa, c.progetto.tipog.trimmed() == QLatin1String("B") ? 1 : 4, m);
+    case GenResistenza: return c.risultati.Macchina(T::ResistenzaElettrica, 1, m);
+    case GenCogeneratore: return c.risultati.Macchina(T::Cogeneratore, 3, m);
+    case GenAcsCombustione: return c.risultati.Macchina(T::Caldaia, 2, m);
+    case GenAcsBollitore: return c.risultati.Macchina(T::ResistenzaElettrica, 2, m);
+    case GenAcsPompaCalore: return c.risultati.Macchina(T::PompaCalore, 2, m);
+    default: return c.risultati.Macchina(T::Teleriscaldamento, 1, m);
     }
 }
 
@@ -236,9 +236,9 @@ float SPFPompa(const C &c, int g) { return MacchinaGeneratore(c, g, 0).Efficienz
 float EfficienzaGeneratore(const C &c, int g, int m)
 {
     if (g == GenPompaCalore && m > 0)
-        return std::max(COP_medio_mensile_PDC[m], 0.0f);
+        return std::max(c.risultati.PompeCalore().pdc.COP_medio_mensile[m], 0.0f);
     if (g == GenAcsPompaCalore && m > 0)
-        return std::max(COP_medio_mensile_PDC_ACS[m], 0.0f);
+        return std::max(c.risultati.PompeCalore().pdc_acs.COP_medio_mensile[m], 0.0f);
     return std::max(MacchinaGeneratore(c, g, m).Efficienza(), 0.0f);
 }
 
@@ -269,9 +269,9 @@ bool Pompa(int g) { return g == GenPompaCalore || g == GenAcsPompaCalore; }
 // gives the emitters (and the air unit's coil) or the taps, its losses net of its pumps' heat given
 // back; its electricity: the service's distribution auxiliaries (the hot water's recirculation pump
 // and a hot-water heat pump's own circuit among them), the same figure as the plant's auxiliaries.
-float Rete(ServizioBilancio servizio, Grandezza q, int m)
+float Rete(const C &c, ServizioBilancio servizio, Grandezza q, int m)
 {
-    const BilancioServizioMese b = BilancioMeseOAnno(servizio, m);
+    const BilancioServizioMese b = c.risultati.Servizio(servizio, m);
     const SottosistemaBilancio &d = b.Sottosistema(bilancio::Sottosistema::Distribuzione);
     switch (q) {
     case Fornita: return d.uscita;
@@ -280,15 +280,15 @@ float Rete(ServizioBilancio servizio, Grandezza q, int m)
     default: return b.ausiliari[bilancio::AusiliariDistribuzione];
     }
 }
-float Idraulico(Grandezza q, int m) { return Rete(ServizioBilancio::Riscaldamento, q, m); }
-float Acs(Grandezza q, int m) { return Rete(ServizioBilancio::AcquaCalda, q, m); }
-float RendimentoRete(ServizioBilancio servizio, int m = 0) { return BilancioMeseOAnno(servizio, m).Sottosistema(bilancio::Sottosistema::Distribuzione).Rendimento(); }
+float Idraulico(const C &c, Grandezza q, int m) { return Rete(c, ServizioBilancio::Riscaldamento, q, m); }
+float Acs(const C &c, Grandezza q, int m) { return Rete(c, ServizioBilancio::AcquaCalda, q, m); }
+float RendimentoRete(const C &c, ServizioBilancio servizio, int m = 0) { return c.risultati.Servizio(servizio, m).Sottosistema(bilancio::Sottosistema::Distribuzione).Rendimento(); }
 // The network's mean water temperature in the month: the generator's the calculation found, else the
 // plant's design mean of flow and return (the heat pump's for a heat pump).
 float TemperaturaFluido(const C &c, int m)
 {
-    if (teta_gn_w_mese[m] > 0)
-        return teta_gn_w_mese[m];
+    if (c.risultati.Impianto().teta_gn_w_mese[m] > 0)
+        return c.risultati.Impianto().teta_gn_w_mese[m];
     const TipoDatiProgetto &d = c.progetto;
     const QString t = d.tipog.trimmed();
     if (t == QLatin1String("P") || t == QLatin1String("T"))
@@ -321,21 +321,21 @@ QString Descrizione(int impianto)
 }
 
 // The cooled zones' need and the ventilation's fans, month (1..12) or year (0), as their balance holds them.
-float Raffrescamento(int m) { return BilancioMeseOAnno(ServizioBilancio::Raffrescamento, m).involucro.fabbisogno; }
-float Ventilazione(int m) { return BilancioMeseOAnno(ServizioBilancio::Ventilazione, m).ventilazione.ventilatori; }
+float Raffrescamento(const C &c, int m) { return c.risultati.Servizio(ServizioBilancio::Raffrescamento, m).involucro.fabbisogno; }
+float Ventilazione(const C &c, int m) { return c.risultati.Servizio(ServizioBilancio::Ventilazione, m).ventilazione.ventilatori; }
 // The air unit's heating coil: the heating balance's loss of it.
-float BatteriaUTA(int m) { return BilancioMeseOAnno(ServizioBilancio::Riscaldamento, m).perdite[bilancio::BatteriaUTA]; }
+float BatteriaUTA(const C &c, int m) { return c.risultati.Servizio(ServizioBilancio::Riscaldamento, m).perdite[bilancio::BatteriaUTA]; }
 
-float AcsAnno() { return BilancioAnno(ServizioBilancio::AcquaCalda).fabbisogno; }
+float AcsAnno(const C &c) { return c.risultati.Anno(ServizioBilancio::AcquaCalda).fabbisogno; }
 
 // The electricity of the plant's auxiliaries by where it is used (MJ), month 0 the year: heating's and
 // hot water's as their balance holds them by subsystem (a substation's among the generation's, the air
 // unit's coil circuit among heating's distribution); ventilation: the unit's fans.
 enum UsoAusiliari { AuxGenerazione, AuxUTA, AuxDistribuzione, AuxEmissione };
-float Ausiliari(int impianto, UsoAusiliari uso, int m)
+float Ausiliari(const C &c, int impianto, UsoAusiliari uso, int m)
 {
     const auto daBilancio = [&](ServizioBilancio s) {
-        const auto a = BilancioMeseOAnno(s, m).ausiliari;
+        const auto a = c.risultati.Servizio(s, m).ausiliari;
         return uso == AuxGenerazione     ? a[bilancio::AusiliariGenerazione]
                : uso == AuxDistribuzione ? a[bilancio::AusiliariDistribuzione]
                : uso == AuxEmissione     ? a[bilancio::AusiliariEmissione]
@@ -344,18 +344,18 @@ float Ausiliari(int impianto, UsoAusiliari uso, int m)
     switch (impianto) {
     case ServizioRiscaldamento: return daBilancio(ServizioBilancio::Riscaldamento);
     case ServizioAcs: return daBilancio(ServizioBilancio::AcquaCalda);
-    case ServizioVentilazione: return uso == AuxUTA ? Ventilazione(m) : 0.0f;
+    case ServizioVentilazione: return uso == AuxUTA ? Ventilazione(c, m) : 0.0f;
     default: return 0;
     }
 }
 #define AUSILIARI(p, m)                                                                                               \
     RIGA(p "generazione", "the heating or hot-water balance's generation auxiliaries (MJ) in kWh",              \
-         KWh(Ausiliari(i.impianto, AuxGenerazione, m))),                                                             \
+         KWh(Ausiliari(c, i.impianto, AuxGenerazione, m))),                                                             \
         RIGA(p "uta", "ventilation EnergiaVentilatoreMandata + EnergiaVentilatoreRipresa (MJ) in kWh",              \
-             KWh(Ausiliari(i.impianto, AuxUTA, m))),                                                                  \
+             KWh(Ausiliari(c, i.impianto, AuxUTA, m))),                                                                  \
         RIGA(p "distribuzione", "the heating or hot-water balance's distribution auxiliaries (MJ) in kWh",         \
-             KWh(Ausiliari(i.impianto, AuxDistribuzione, m))),                                                        \
-        RIGA(p "emissione", "the heating or hot-water balance's emission auxiliaries (MJ) in kWh", KWh(Ausiliari(i.impianto, AuxEmissione, m)))
+             KWh(Ausiliari(c, i.impianto, AuxDistribuzione, m))),                                                        \
+        RIGA(p "emissione", "the heating or hot-water balance's emission auxiliaries (MJ) in kWh", KWh(Ausiliari(c, i.impianto, AuxEmissione, m)))
 
 #define RISULTATI_GENERATORE(p, m)                                                                                   \
     RIGA(p "fabbisogno", "the machine's heat in the balance over the services it serves (MJ) in kWh",                 \
@@ -370,21 +370,21 @@ float Ausiliari(int impianto, UsoAusiliari uso, int m)
              D4(EfficienzaGeneratore(c, i.generatore, m)))
 
 #define RISULTATI_CIRCUITO(p, f, s, m)                                                                                  \
-    RIGA(p "fabbisogno", "heat given (MJ) in kWh", KWh(f(Fornita, m))),                                               \
-        RIGA(p "energiaInIngresso", "heat entering (MJ) in kWh", KWh(f(Ingresso, m))),                               \
-        RIGA(p "perdite", "the network's losses (MJ) in kWh", KWh(f(Perdite, m))),                                        \
-        RIGA(p "energiaElettrica", "the balance's distribution auxiliaries (MJ) in kWh", KWh(f(Elettrica, m))),        \
-        RIGA(p "efficienza", "the balance's distribution efficiency (out / in), 4 decimals", D4(RendimentoRete(s, m)))
+    RIGA(p "fabbisogno", "heat given (MJ) in kWh", KWh(f(c, Fornita, m))),                                               \
+        RIGA(p "energiaInIngresso", "heat entering (MJ) in kWh", KWh(f(c, Ingresso, m))),                               \
+        RIGA(p "perdite", "the network's losses (MJ) in kWh", KWh(f(c, Perdite, m))),                                        \
+        RIGA(p "energiaElettrica", "the balance's distribution auxiliaries (MJ) in kWh", KWh(f(c, Elettrica, m))),        \
+        RIGA(p "efficienza", "the balance's distribution efficiency (out / in), 4 decimals", D4(RendimentoRete(c, s, m)))
 
 #define RISULTATI_UTA(p, m)                                                                                          \
-    RIGA(p "fabbisogno", "the heating balance's air-unit coil (fabbisogno_UTA_riscaldamento) (MJ) in kWh", KWh(BatteriaUTA(m))), \
-        RIGA(p "energiaElettrica", "the ventilation balance's fans (supply and extract) (MJ) in kWh", KWh(Ventilazione(m)))
+    RIGA(p "fabbisogno", "the heating balance's air-unit coil (fabbisogno_UTA_riscaldamento) (MJ) in kWh", KWh(BatteriaUTA(c, m))), \
+        RIGA(p "energiaElettrica", "the ventilation balance's fans (supply and extract) (MJ) in kWh", KWh(Ventilazione(c, m)))
 
 #define RISULTATI_SOLARE(p, m)                                                                                       \
-    RIGA(p "energiaProdotta", "Q_sol_out (MJ) in kWh", KWh(m > 0 ? Q_sol_out[m] : Q_sol_out_tot)),                               \
+    RIGA(p "energiaProdotta", "Q_sol_out (MJ) in kWh", KWh(m > 0 ? c.risultati.FontiRinnovabili().Q_sol_out[m] : c.risultati.FontiRinnovabili().Q_sol_out_tot)),                               \
         RIGA(p "energiaUtileW", "the solar heat the hot-water balance uses (its solar generator's) (MJ) in kWh",    \
-             KWh(BilancioMeseOAnno(ServizioBilancio::AcquaCalda, m).generatori[bilancio::Solare].calore)),           \
-        RIGA(p "energiaExtra", "QW_eccesso_solare (MJ) in kWh", KWh(m > 0 ? QW_eccesso_solare[m] : QW_eccesso_solare_tot))
+             KWh(c.risultati.Servizio(ServizioBilancio::AcquaCalda, m).generatori[bilancio::Solare].calore)),           \
+        RIGA(p "energiaExtra", "QW_eccesso_solare (MJ) in kWh", KWh(m > 0 ? c.risultati.AcsRinnovabili().QW_eccesso_solare[m] : c.risultati.AcsRinnovabili().QW_eccesso_solare_tot))
 
 #define G "impianti/impianto[impianto]/generazione[seGenerazione]/listaGeneratori/generatore[generatore]/"
 #define GD G "datiGeneratore/"
@@ -402,29 +402,29 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA("impianti/impianto[impianto]/descrizione", "the plant's service, by name", Descrizione(i.impianto)),
     RIGA(S "riscaldamento[seRiscaldamento]/listaZone/idZona[zona]", "the zones in use (their zonaH)", Testo(i.zona)),
     RIGA(S "riscaldamento[seRiscaldamento]/fabbisogno/valoriMensili/valore[mese]",
-         "Q_H_edificio_tot_mese[month] (MJ) in kWh, 2 decimals", KWh(Q_H_edificio_tot_mese[i.mese])),
+         "Q_H_edificio_tot_mese[month] (MJ) in kWh, 2 decimals", KWh(c.risultati.Riscaldamento().Q_H_edificio_tot_mese[i.mese])),
     RIGA(S "riscaldamento[seRiscaldamento]/fabbisogno/valoreAnnuale", "Q_H_edificio_totale (MJ) in kWh, 2 decimals",
-         KWh(Q_H_edificio_totale)),
+         KWh(c.risultati.Riscaldamento().Q_H_edificio_totale)),
     RIGA(S "riscaldamento[seRiscaldamento]/impiantoSimulato", "the schema's fixed text when the project has no generator (tipog A)",
          impianto::GeneratoreAssente() ? Valore(QStringLiteral("SIMULATO IN QUANTO ASSENTE")) : std::nullopt),
     RIGA(S "acs[seAcs]/listaZone/idZona[zona]", "the zones in use (their zonaH)", Testo(i.zona)),
     RIGA(S "acs[seAcs]/fabbisogno/valoriMensili/valore[mese]", "the hot-water balance's need of the month (MJ) in kWh, 2 decimals",
-         KWh(Bilancio(ServizioBilancio::AcquaCalda, i.mese).fabbisogno)),
-    RIGA(S "acs[seAcs]/fabbisogno/valoreAnnuale", "the hot-water balance's need of the year (MJ) in kWh, 2 decimals", KWh(AcsAnno())),
+         KWh(Bilancio(c.risultati, ServizioBilancio::AcquaCalda, i.mese).fabbisogno)),
+    RIGA(S "acs[seAcs]/fabbisogno/valoreAnnuale", "the hot-water balance's need of the year (MJ) in kWh, 2 decimals", KWh(AcsAnno(c))),
     RIGA(S "raffrescamento[seRaffrescamento]/listaZone/idZona[zonaRaffrescata]", "the cooled zones (their zonaC)",
          Testo(i.zona)),
     RIGA(S "raffrescamento[seRaffrescamento]/fabbisogno/valoriMensili/valore[mese]",
-         "the cooling balance's need of the cooled zones (sum of Q_C_mese[month]) (MJ) in kWh, 2 decimals", KWh(Raffrescamento(i.mese))),
+         "the cooling balance's need of the cooled zones (sum of Q_C_mese[month]) (MJ) in kWh, 2 decimals", KWh(Raffrescamento(c, i.mese))),
     RIGA(S "raffrescamento[seRaffrescamento]/fabbisogno/valoreAnnuale",
-         "the cooling balance's year (MJ) in kWh, 2 decimals", KWh(Raffrescamento(0))),
+         "the cooling balance's year (MJ) in kWh, 2 decimals", KWh(Raffrescamento(c, 0))),
     RIGA(S "ventilazione[seVentilazione]/listaZone/idZona[zona]", "the zones in use (their zonaH)", Testo(i.zona)),
     RIGA(S "ventilazione[seVentilazione]/fabbisogno/valoriMensili/valore[mese]",
          "EnergiaVentilatoreMandata + EnergiaVentilatoreRipresa [month] (MJ) in kWh, 2 decimals",
-         KWh(Ventilazione(i.mese))),
+         KWh(Ventilazione(c, i.mese))),
     RIGA(S "ventilazione[seVentilazione]/fabbisogno/valoreAnnuale", "sum of the months (MJ) in kWh, 2 decimals",
-         KWh(Ventilazione(0))),
+         KWh(Ventilazione(c, 0))),
     RIGA(S "ventilazione[seVentilazione]/tipoFlusso", "1 double flow with a recovery unit (EfficienzaRecuperatore > 0), else 0",
-         EfficienzaRecuperatore > 0 ? QStringLiteral("1") : QStringLiteral("0")),
+         c.risultati.Servizi().uta.EfficienzaRecuperatore > 0 ? QStringLiteral("1") : QStringLiteral("0")),
     // Generation: the heating plant's generators, the hot-water plant's own heater.
     RIGA(GD "descrizione", "descrizione_generatore of the main generator, else the generator's kind", DescrizioneGeneratore(c, i.generatore)),
     RIGA(GD "potenzaNominale", "potenza_utile / resa / biomasse potenza_utile_nominale / teleriscaldamento potenza_nominale_sottostazione / the resistance's largest month mean power / cogenerazione potenza_termica_sezione_coge (kW), 2 decimals",
@@ -473,7 +473,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
          D2(c.progetto.cogenerazione.potenza_ele_sezione_coge)),
     RIGA(G "bollitoreAdAccumulo[seBollitore]/potenzaElettrica", "Potenza_acs (kW), 2 decimals", D2(c.progetto.Potenza_acs)),
     RIGA(G "resistenzaElettrica[seResistenza]/potenzaElettrica", "the largest of max(Q_PDC_integrazione, 0) / the month's heating hours (kW), 2 decimals",
-         D2(PotenzaMediaMassima(TipoGeneratoreBilancio::ResistenzaElettrica, 1))),
+         D2(c.risultati.PotenzaMediaMassima(TipoGeneratoreBilancio::ResistenzaElettrica, 1))),
     RIGA(G "teleriscaldamento[seTeleriscaldamento]/fattoreDiPerdita", "teleriscaldamento fattore_perdita_sottostazione (W/K), 2 decimals",
          D2(c.progetto.teleriscaldamento.fattore_perdita_sottostazione)),
     // The solar plant's storage of the hot-water plant.
@@ -482,8 +482,8 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(ACC "volume", "rinnovabili_st_V_nom (l), 2 decimals", D2(c.progetto.rinnovabili_st_V_nom)),
     RIGA(ACC "ubicazione", "code: ubicazione_serbatoio_accumulo inside the heated space 1, outside 2",
          Testo(UbicazioneAccumulo(c.progetto))),
-    RIGA(ACC "risultati/perditeAccumulo/valoriMensili/valore[mese]", "Q_l_W_s[month] (MJ) in kWh", KWh(Q_l_W_s[i.mese])),
-    RIGA(ACC "risultati/perditeAccumulo/valoreAnnuale", "sum of Q_l_W_s (MJ) in kWh", KWh(Q_l_W_s_tot)),
+    RIGA(ACC "risultati/perditeAccumulo/valoriMensili/valore[mese]", "Q_l_W_s[month] (MJ) in kWh", KWh(c.risultati.Acs().Q_l_W_s[i.mese])),
+    RIGA(ACC "risultati/perditeAccumulo/valoreAnnuale", "sum of Q_l_W_s (MJ) in kWh", KWh(c.risultati.Acs().Q_l_W_s_tot)),
     // The air-handling unit of the ventilation plant.
     RIGA(UTA_ "descrizione", "descrizione_UTA, else the unit's kind",
          c.progetto.descrizione_UTA.trimmed().isEmpty() ? QStringLiteral("Unità di trattamento aria") : c.progetto.descrizione_UTA.trimmed()),
@@ -510,7 +510,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RISULTATI_SOLARE(SOL "risultati/valoriAnnuali/", 0),
     // Distribution: the heating network (water) and the hot-water network.
     RIGA(DI "descrizione", "the circuit's kind", QStringLiteral("Rete di distribuzione del riscaldamento")),
-    RIGA(DI "rendimento", "the heating balance's year distribution efficiency (out / in), 4 decimals", D4(RendimentoRete(ServizioBilancio::Riscaldamento))),
+    RIGA(DI "rendimento", "the heating balance's year distribution efficiency (out / in), 4 decimals", D4(RendimentoRete(c, ServizioBilancio::Riscaldamento))),
     RIGA(DI "fonteRendimento", "code: tipo_calcolo_etad 2 analytic 0, else precalculated 1",
          Testo(c.progetto.tipo_calcolo_etad == 2 ? 0 : 1)),
     RIGA(DI "temperaturaMediaFluido/valore[mese]",
@@ -519,7 +519,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RISULTATI_CIRCUITO(DI "risultati/valoriMensili/mese[mese]/", Idraulico, ServizioBilancio::Riscaldamento, i.mese),
     RISULTATI_CIRCUITO(DI "risultati/valoriAnnuali/", Idraulico, ServizioBilancio::Riscaldamento, 0),
     RIGA(DW "descrizione", "the circuit's kind", QStringLiteral("Rete di distribuzione dell'acqua calda sanitaria")),
-    RIGA(DW "rendimento", "the hot-water balance's year distribution efficiency (out / in), 4 decimals", D4(RendimentoRete(ServizioBilancio::AcquaCalda))),
+    RIGA(DW "rendimento", "the hot-water balance's year distribution efficiency (out / in), 4 decimals", D4(RendimentoRete(c, ServizioBilancio::AcquaCalda))),
     RIGA(DW "fonteRendimento", "code: analytic 0 when the hot-water network has pipes (numero_tubazioniACS > 0), else 1",
          Testo(c.progetto.numero_tubazioniACS > 0 ? 0 : 1)),
     RIGA(DW "temperaturaMediaFluido", "Progetto_TempErog (degC), 2 decimals", D2(c.progetto.Progetto_TempErog)),

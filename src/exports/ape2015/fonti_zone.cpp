@@ -27,7 +27,7 @@ QString Descrizione(const ZonaTermica &z, int n)
 }
 
 // The zones' balance as the calculation formed it: every figure below is one of its own, in kWh.
-const BilancioPerZona &B() { return Stato().bilancio_zone; }
+const BilancioPerZona &B(const C &c) { return c.risultati.Zone(); }
 float Mese(const MesiZone &s, int zona, int mese) { return s[std::size_t(mese)][std::size_t(zona)]; }
 
 const SelezioniZonaTermica &Scelte(const I &i) { return SelezioniZoneTermiche[std::size_t(i.zona)]; }
@@ -52,7 +52,7 @@ QString CaratteristicheFreddo(int combo)
 }
 
 const ZonaNonRiscaldata &NonRiscaldata(const I &i) { return ZoneNonRiscaldate[std::size_t(i.ambiente)]; }
-const BilancioNonRiscaldata &BU() { return Stato().bilancio_zone.non_riscaldate; }
+const BilancioNonRiscaldata &BU(const C &c) { return c.risultati.Zone().non_riscaldate; }
 float MeseNR(const MesiZoneNR &s, int ambiente, int mese) { return s[std::size_t(mese)][std::size_t(ambiente)]; }
 
 #define H "zone/zoneHeating/zonaH[zona]/"
@@ -81,54 +81,54 @@ float MeseNR(const MesiZoneNR &s, int ambiente, int mese) { return s[std::size_t
 
 // The envelope balance of a zone, month by month then the year, as the zone's balance `s` holds it.
 #define INVOLUCRO(p, s)                                                                                               \
-    RIGA(p "capacitaTermica", "Cm[zone] (kJ/K), 2 decimals", D2(Cm[std::size_t(i.zona)])),                             \
+    RIGA(p "capacitaTermica", "Cm[zone] (kJ/K), 2 decimals", D2(c.risultati.Fabbisogno().Cm[std::size_t(i.zona)])),                             \
         RIGA(p "valoriMensili/mese[mese]/HTR", "H_tr_adj_tot[zone] (W/K), 4 decimals",                                 \
-             D4(H_tr_adj_tot[std::size_t(i.zona)])),                                                                  \
-        RIGA(p "valoriMensili/mese[mese]/HVE", "H_ve_adj[zone] (W/K), 4 decimals", D4(H_ve_adj[std::size_t(i.zona)])), \
+             D4(c.risultati.Involucro().H_tr_adj_tot[std::size_t(i.zona)])),                                                                  \
+        RIGA(p "valoriMensili/mese[mese]/HVE", "H_ve_adj[zone] (W/K), 4 decimals", D4(c.risultati.Involucro().H_ve_adj[std::size_t(i.zona)])), \
         RIGA(p "valoriMensili/mese[mese]/extraFlusso", "bilancio_zone." #s ".extra_flusso (MJ) in kWh, 2 decimals",   \
-             KWh(Mese(B().s.extra_flusso, i.zona, i.mese))),                                                          \
+             KWh(Mese(B(c).s.extra_flusso, i.zona, i.mese))),                                                          \
         RIGA(p "valoriMensili/mese[mese]/trasmissione", "bilancio_zone." #s ".trasmissione (MJ) in kWh, 2 decimals",  \
-             KWh(Mese(B().s.trasmissione, i.zona, i.mese))),                                                          \
+             KWh(Mese(B(c).s.trasmissione, i.zona, i.mese))),                                                          \
         RIGA(p "valoriMensili/mese[mese]/ventilazione", "bilancio_zone." #s ".ventilazione (MJ) in kWh, 2 decimals",  \
-             KWh(Mese(B().s.ventilazione, i.zona, i.mese))),                                                          \
+             KWh(Mese(B(c).s.ventilazione, i.zona, i.mese))),                                                          \
         RIGA(p "valoriMensili/mese[mese]/apportiSolari", "bilancio_zone." #s ".apporti_solari (MJ) in kWh, 2 decimals", \
-             KWh(Mese(B().s.apporti_solari, i.zona, i.mese))),                                                        \
+             KWh(Mese(B(c).s.apporti_solari, i.zona, i.mese))),                                                        \
         RIGA(p "valoriMensili/mese[mese]/apportiInterni", "bilancio_zone." #s ".apporti_interni (MJ) in kWh, 2 decimals", \
-             KWh(Mese(B().s.apporti_interni, i.zona, i.mese))),                                                       \
+             KWh(Mese(B(c).s.apporti_interni, i.zona, i.mese))),                                                       \
         RIGA(p "valoriMensili/mese[mese]/apportiInterniLatenti", "0: UNI/TS 11300 computes no latent loads",          \
              QStringLiteral("0")),                                                                                    \
         RIGA(p "valoriMensili/mese[mese]/fabbisogno", "bilancio_zone." #s ".fabbisogno (MJ) in kWh, 2 decimals",      \
-             KWh(Mese(B().s.fabbisogno, i.zona, i.mese))),                                                            \
-        RIGA(p "valoriAnnuali/HTR", "H_tr_adj_tot[zone] (W/K), 4 decimals", D4(H_tr_adj_tot[std::size_t(i.zona)])),   \
-        RIGA(p "valoriAnnuali/HVE", "H_ve_adj[zone] (W/K), 4 decimals", D4(H_ve_adj[std::size_t(i.zona)])),           \
-        RIGA(p "valoriAnnuali/extraFlusso", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.extra_flusso, i.zona, 0))), \
-        RIGA(p "valoriAnnuali/trasmissione", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.trasmissione, i.zona, 0))), \
-        RIGA(p "valoriAnnuali/ventilazione", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.ventilazione, i.zona, 0))), \
-        RIGA(p "valoriAnnuali/apportiSolari", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.apporti_solari, i.zona, 0))), \
-        RIGA(p "valoriAnnuali/apportiInterni", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.apporti_interni, i.zona, 0))), \
+             KWh(Mese(B(c).s.fabbisogno, i.zona, i.mese))),                                                            \
+        RIGA(p "valoriAnnuali/HTR", "H_tr_adj_tot[zone] (W/K), 4 decimals", D4(c.risultati.Involucro().H_tr_adj_tot[std::size_t(i.zona)])),   \
+        RIGA(p "valoriAnnuali/HVE", "H_ve_adj[zone] (W/K), 4 decimals", D4(c.risultati.Involucro().H_ve_adj[std::size_t(i.zona)])),           \
+        RIGA(p "valoriAnnuali/extraFlusso", "the record's year, kWh, 2 decimals", KWh(Mese(B(c).s.extra_flusso, i.zona, 0))), \
+        RIGA(p "valoriAnnuali/trasmissione", "the record's year, kWh, 2 decimals", KWh(Mese(B(c).s.trasmissione, i.zona, 0))), \
+        RIGA(p "valoriAnnuali/ventilazione", "the record's year, kWh, 2 decimals", KWh(Mese(B(c).s.ventilazione, i.zona, 0))), \
+        RIGA(p "valoriAnnuali/apportiSolari", "the record's year, kWh, 2 decimals", KWh(Mese(B(c).s.apporti_solari, i.zona, 0))), \
+        RIGA(p "valoriAnnuali/apportiInterni", "the record's year, kWh, 2 decimals", KWh(Mese(B(c).s.apporti_interni, i.zona, 0))), \
         RIGA(p "valoriAnnuali/apportiInterniLatenti", "0: UNI/TS 11300 computes no latent loads", QStringLiteral("0")), \
-        RIGA(p "valoriAnnuali/fabbisogno", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.fabbisogno, i.zona, 0)))
+        RIGA(p "valoriAnnuali/fabbisogno", "the record's year, kWh, 2 decimals", KWh(Mese(B(c).s.fabbisogno, i.zona, 0)))
 
 // A subsystem's balance as the zone's balance `s` holds it: what it delivers, takes and loses, month by
 // month then the year.
 #define SOTTOSISTEMA(p, s)                                                                                            \
     RIGA(p "valoriMensili/mese[mese]/fabbisogno", "bilancio_zone." #s ".uscita (MJ) in kWh, 2 decimals",              \
-         KWh(Mese(B().s.uscita, i.zona, i.mese))),                                                                    \
+         KWh(Mese(B(c).s.uscita, i.zona, i.mese))),                                                                    \
         RIGA(p "valoriMensili/mese[mese]/energiaInIngresso", "bilancio_zone." #s ".ingresso (MJ) in kWh, 2 decimals", \
-             KWh(Mese(B().s.ingresso, i.zona, i.mese))),                                                              \
+             KWh(Mese(B(c).s.ingresso, i.zona, i.mese))),                                                              \
         RIGA(p "valoriMensili/mese[mese]/perdite", "bilancio_zone." #s ".perdite (MJ) in kWh, 2 decimals",            \
-             KWh(Mese(B().s.perdite, i.zona, i.mese))),                                                               \
+             KWh(Mese(B(c).s.perdite, i.zona, i.mese))),                                                               \
         RIGA(p "valoriMensili/mese[mese]/energiaElettrica", "0: the emitters' electricity is the plant's auxiliaries", \
              QStringLiteral("0")),                                                                                    \
         RIGA(p "valoriMensili/mese[mese]/efficienza", "bilancio_zone." #s ".rendimento, 4 decimals",                   \
-             D4(Mese(B().s.rendimento, i.zona, i.mese))),                                                             \
-        RIGA(p "valoriAnnuali/fabbisogno", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.uscita, i.zona, 0))),  \
-        RIGA(p "valoriAnnuali/energiaInIngresso", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.ingresso, i.zona, 0))), \
-        RIGA(p "valoriAnnuali/perdite", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.perdite, i.zona, 0))),   \
+             D4(Mese(B(c).s.rendimento, i.zona, i.mese))),                                                             \
+        RIGA(p "valoriAnnuali/fabbisogno", "the record's year, kWh, 2 decimals", KWh(Mese(B(c).s.uscita, i.zona, 0))),  \
+        RIGA(p "valoriAnnuali/energiaInIngresso", "the record's year, kWh, 2 decimals", KWh(Mese(B(c).s.ingresso, i.zona, 0))), \
+        RIGA(p "valoriAnnuali/perdite", "the record's year, kWh, 2 decimals", KWh(Mese(B(c).s.perdite, i.zona, 0))),   \
         RIGA(p "valoriAnnuali/energiaElettrica", "0: the emitters' electricity is the plant's auxiliaries",           \
              QStringLiteral("0")),                                                                                    \
         RIGA(p "valoriAnnuali/efficienza", "the record's year: output / input, 4 decimals",                           \
-             D4(Mese(B().s.rendimento, i.zona, 0)))
+             D4(Mese(B(c).s.rendimento, i.zona, 0)))
 
 // The lighting zones the calculation computed: the thermal zones with a lighting plant, or the
 // autonomous lighting zones ("L" and their slot) when those are the ones computed.
@@ -137,7 +137,7 @@ float MeseNR(const MesiZoneNR &s, int ambiente, int mese) { return s[std::size_t
         RIGA(p "zonaL[zonaLuce]/tipoLampada", "empty: the project holds no lamp kind", QString()),                   \
         RIGA(p "zonaL[zonaLuce]/lux", "lx_illuminazione, whole lux", FormattaNumeroXML(std::max(Zona(i).lx_illuminazione, 0.0f), 0)), \
         RIGA(p "zonaL[zonaLuce]/fabbisogno",                                                                          \
-             "bilancio_zone.illuminazione's year (MJ) in kWh, 2 decimals", KWh(Mese(B().illuminazione, i.zona, 0))), \
+             "bilancio_zone.illuminazione's year (MJ) in kWh, 2 decimals", KWh(Mese(B(c).illuminazione, i.zona, 0))), \
         RIGA(p "zonaL[zonaLuceAutonoma]/identificativo/id", "L and the lighting zone's slot",                        \
              QStringLiteral("L%1").arg(i.ambiente)),                                                                  \
         RIGA(p "zonaL[zonaLuceAutonoma]/identificativo/descrizione", "descrizione, trimmed, or Zona di illuminazione n", \
@@ -147,7 +147,7 @@ float MeseNR(const MesiZoneNR &s, int ambiente, int mese) { return s[std::size_t
         RIGA(p "zonaL[zonaLuceAutonoma]/lux", "lx_illuminazione, whole lux",                                          \
              FormattaNumeroXML(std::max(LuceAutonoma(i).lx_illuminazione, 0.0f), 0)),                                  \
         RIGA(p "zonaL[zonaLuceAutonoma]/fabbisogno",                                                                  \
-             "bilancio_zone.illuminazione's year (MJ) in kWh, 2 decimals", KWh(Mese(B().illuminazione, i.ambiente, 0)))
+             "bilancio_zone.illuminazione's year (MJ) in kWh, 2 decimals", KWh(Mese(B(c).illuminazione, i.ambiente, 0)))
 
 constexpr FonteDatoCalcolo FontiZone[] = {
     TESTA_ZONA(H),
@@ -189,31 +189,31 @@ constexpr FonteDatoCalcolo FontiZone[] = {
     SOTTOSISTEMA(KR, regolazione_C),
     IDENTITA_ZONA(W),
     RIGA(W "fabbisognoGiornaliero", "bilancio_zone.acs_litri_giorno: the zone's share (QuoteAcquaCaldaZone: its dwellings' standard volume where the building's is the standard's, else its litri_giorno_acs, else its superfice_utile) of VolumeAcquaCaldaCalcolo() (l/day), 2 decimals",
-         D2(B().acs_litri_giorno[std::size_t(i.zona)])),
+         D2(B(c).acs_litri_giorno[std::size_t(i.zona)])),
     RIGA(W "temperaturaErogazione", "Progetto_TempErog (°C), 2 decimals", D2(c.progetto.Progetto_TempErog)),
     RIGA(W "temperaturaRete", "Progetto_TempRete (°C), 2 decimals", D2(c.progetto.Progetto_TempRete)),
     RIGA(W "fabbisogno/valoriMensili/valore[mese]", "bilancio_zone.acs: the zone's share of Qh_W_Mese (MJ) in kWh, 2 decimals",
-         KWh(Mese(B().acs, i.zona, i.mese))),
-    RIGA(W "fabbisogno/valoreAnnuale", "the record's year (MJ) in kWh, 2 decimals", KWh(Mese(B().acs, i.zona, 0))),
+         KWh(Mese(B(c).acs, i.zona, i.mese))),
+    RIGA(W "fabbisogno/valoreAnnuale", "the record's year (MJ) in kWh, 2 decimals", KWh(Mese(B(c).acs, i.zona, 0))),
     IDENTITA_ZONA(V),
     RIGA(V "meccanica", "true when the zone takes a mechanical flow (PortataMeccanicaZona > 0)",
-         PortataMeccanicaZona[std::size_t(i.zona)] > 0 ? QStringLiteral("true") : QStringLiteral("false")),
-    RIGA(V "portataAriaImmissione", "PortataMeccanicaZona (m³/h), 2 decimals", D2(PortataMeccanicaZona[std::size_t(i.zona)])),
+         c.risultati.Servizi().uta.PortataMeccanicaZona[std::size_t(i.zona)] > 0 ? QStringLiteral("true") : QStringLiteral("false")),
+    RIGA(V "portataAriaImmissione", "PortataMeccanicaZona (m³/h), 2 decimals", D2(c.risultati.Servizi().uta.PortataMeccanicaZona[std::size_t(i.zona)])),
     RIGA(V "temperaturaImmissione/valore[mese]",
          "temperatura_interna: the unit's coil brings the air from the recovery outlet to the room, 2 decimals",
          D2(Zona(i).temperatura_interna)),
     RIGA(V "portataAriaEstrazione", "PortataMeccanicaZona (m³/h; the unit's flow is balanced), 2 decimals",
-         D2(PortataMeccanicaZona[std::size_t(i.zona)])),
+         D2(c.risultati.Servizi().uta.PortataMeccanicaZona[std::size_t(i.zona)])),
     RIGA(V "facciateEsposte",
          "ventilazione_meccanica_schermatura: the one-facade rows (even) 0, the several-facade rows (odd) 1",
          Testo(Zona(i).ventilazione.ventilazione_meccanica_schermatura % 2 == 1 ? 1 : 0)),
     RIGA(V "permeabilitaInvolucro", "ventilazione_meccanica_permeabilita: low 0, medium 1, high 2",
          Testo(std::clamp(Zona(i).ventilazione.ventilazione_meccanica_permeabilita, 0, 2))),
-    RIGA(V "n50", "RicambiN50Zona (1/h), 2 decimals", D2(RicambiN50Zona[std::size_t(i.zona)])),
+    RIGA(V "n50", "RicambiN50Zona (1/h), 2 decimals", D2(c.risultati.Servizi().uta.RicambiN50Zona[std::size_t(i.zona)])),
     RIGA(V "fabbisogno/valoriMensili/valore[mese]",
          "bilancio_zone.ventilazione: the fans' electricity by the zone's share of the unit's air (MJ) in kWh, 2 decimals",
-         KWh(Mese(B().ventilazione, i.zona, i.mese))),
-    RIGA(V "fabbisogno/valoreAnnuale", "the record's year (MJ) in kWh, 2 decimals", KWh(Mese(B().ventilazione, i.zona, 0))),
+         KWh(Mese(B(c).ventilazione, i.zona, i.mese))),
+    RIGA(V "fabbisogno/valoreAnnuale", "the record's year (MJ) in kWh, 2 decimals", KWh(Mese(B(c).ventilazione, i.zona, 0))),
     LUCE("zone/zoneLighting[seAltreRegioni]/"),
     LUCE("zone/zoneLithing[seEmiliaRomagna]/"),
 
@@ -223,23 +223,23 @@ constexpr FonteDatoCalcolo FontiZone[] = {
                                                    : NonRiscaldata(i).Note.trimmed()),
     RIGA(U "serra", "false: the project has no sunspaces", QStringLiteral("false")),
     RIGA(U "btr", "bilancio_zone.non_riscaldate.btr: BtrU computed (tipo_calcolo 0), else Btrx, 4 decimals",
-         D4(BU().btr[std::size_t(i.ambiente)])),
+         D4(BU(c).btr[std::size_t(i.ambiente)])),
     RIGA(U "fonteBtr", "tipo_calcolo 0 -> 1 (computed), else 0 (table)",
          NonRiscaldata(i).tipo_calcolo == 0 ? QStringLiteral("1") : QStringLiteral("0")),
     RIGA(U "valoriMensili/mese[mese]/temperatura",
          "bilancio_zone.non_riscaldate.temperatura: theta_i of its thermal zone - btr x (theta_i - theta_e), 2 decimals",
-         D2(MeseNR(BU().temperatura, i.ambiente, i.mese))),
+         D2(MeseNR(BU(c).temperatura, i.ambiente, i.mese))),
     RIGA(U "valoriMensili/mese[mese]/apportiSolari",
          "bilancio_zone.non_riscaldate.apporti_solari: Q_sol_znr over the plant's heating days (MJ) in kWh, 2 decimals",
-         KWh(MeseNR(BU().apporti_solari, i.ambiente, i.mese))),
+         KWh(MeseNR(BU(c).apporti_solari, i.ambiente, i.mese))),
     RIGA(U "valoriMensili/mese[mese]/extraFlusso",
          "bilancio_zone.non_riscaldate.extra_flusso: Phi_r_znr over the plant's heating days (MJ) in kWh, 2 decimals",
-         KWh(MeseNR(BU().extra_flusso, i.ambiente, i.mese))),
+         KWh(MeseNR(BU(c).extra_flusso, i.ambiente, i.mese))),
     RIGA(U "valoriMensili/mese[mese]/apportiInterniSensibili", "0: the project holds no gains of unheated spaces",
          QStringLiteral("0")),
-    RIGA(U "valoreAnnuale/extraFlusso", "the record's year (MJ) in kWh, 2 decimals", KWh(MeseNR(BU().extra_flusso, i.ambiente, 0))),
+    RIGA(U "valoreAnnuale/extraFlusso", "the record's year (MJ) in kWh, 2 decimals", KWh(MeseNR(BU(c).extra_flusso, i.ambiente, 0))),
     RIGA(U "valoreAnnuale/apportiSolari", "the record's year (MJ) in kWh, 2 decimals",
-         KWh(MeseNR(BU().apporti_solari, i.ambiente, 0))),
+         KWh(MeseNR(BU(c).apporti_solari, i.ambiente, 0))),
     RIGA(U "valoreAnnuale/apportiInterniSensibili", "0: the project holds no gains of unheated spaces",
          QStringLiteral("0")),
     RIGA(A "identificativo/id", "T and the constant-temperature zone's slot", QStringLiteral("T%1").arg(i.ambiente)),

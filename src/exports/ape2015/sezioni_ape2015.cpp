@@ -8,11 +8,7 @@
 #include "engine/servizi_presenti.h"
 #include "engine/regole_legge.h"
 #include "engine/indici_verifiche.h"
-#include "engine/letture_bilancio.h"
-#include "engine/riferimento.h"
-#include "engine/stato_calcolo.h"
-#include "engine/stato_indici.h"
-#include "engine/stato_servizi.h"
+#include "engine/vista_risultati.h"
 #include "exports/ape2015/fonti_comuni.h"
 #include "exports/ape2015/foto_edificio.h"
 #include "exports/ape2015/profili_regione.h"
@@ -36,15 +32,11 @@
 
 namespace {
 
-// The building's own values the calculation names otherwise: the class run's EPH,nd of the reference
-// building is the limit of the winter quality.
-float EP_H_nd_lim() { return EP_H_nd_rif_classe; }
-
 class Scrittura {
 public:
-    Scrittura(const ScrittoreAPE2015 &s, const QString &numeroCertificato)
+    Scrittura(const VistaRisultati &r, const ScrittoreAPE2015 &s, const QString &numeroCertificato)
         : documento_(s.documento), chiave_(s.chiave), numeroCertificato_(numeroCertificato),
-          d_(DatiProgetto), a_(DatiProgetto.datiApe)
+          d_(DatiProgetto), a_(DatiProgetto.datiApe), r_(r)
     {
         if (documento_) {
             regione_ = s.regione.isEmpty() ? d_.DatiClimatici.regione : s.regione;
@@ -55,8 +47,8 @@ public:
         // The certificate's object: the building, or for a certificate of one unit its zone, as the
         // paper prints it.
         const std::size_t oggetto = std::size_t(ElementoOggettoCertificato());
-        ren_ = EPI_ren[oggetto];
-        nren_ = EPI_nren[oggetto];
+        ren_ = r_.Vettori().EPI_ren[oggetto];
+        nren_ = r_.Vettori().EPI_nren[oggetto];
     }
 
     pugi::xml_node Scrivi(pugi::xml_node genitore)
@@ -97,11 +89,14 @@ private:
     }
     QString Efficienza(float v) const { return Num(v, documento_ ? 1 : 2); }
     static QString Anno(int anno) { return QString::number(anno); }
+    // The building's own values the calculation names otherwise: the class run's EPH,nd of the reference
+    // building is the limit of the winter quality.
+    float LimiteEPHnd() const { return r_.Riferimento().EP_H_nd_rif_classe; }
 
     // The building's EPgl,nren as the certificates print it: the total, not the sum of the services
     // rounded one by one (the schemas check no sum).
     QString EpglNren() const { return Num(nren_.Totale, 1); }
-    QString ClasseEdificio() const { return DeterminaClasseEnergetica(nren_.Totale, Ep_gl_nren_edi_rif2019_2021); }
+    QString ClasseEdificio() const { return DeterminaClasseEnergetica(nren_.Totale, r_.EpGlNrenRiferimento()); }
 
     // ---- Certificate and general data ----
 
@@ -219,7 +214,7 @@ private:
     {
         pugi::xml_node p = ape.append_child("prestazioneGlobale");
         pugi::xml_node f = p.append_child("prestazioneEnergeticaFabbricato");
-        const double X = EP_H_nd, L = EP_H_nd_lim();
+        const double X = r_.Verifiche().EP_H_nd, L = LimiteEPHnd();
         QString inverno = QStringLiteral("2");
         if (X >= 0 && X <= L)
             inverno = QStringLiteral("0");
@@ -233,10 +228,10 @@ private:
         Classificazione(g, "classificazione", ClasseEdificio(), EpglNren());
         pugi::xml_node r = p.append_child("riferimenti");
         Classificazione(r, "classificazioneNuovi",
-                        DeterminaClasseEnergetica(a_.EPgl_nren_simili_nuovi, Ep_gl_nren_edi_rif2019_2021),
+                        DeterminaClasseEnergetica(a_.EPgl_nren_simili_nuovi, r_.EpGlNrenRiferimento()),
                         Num(a_.EPgl_nren_simili_nuovi, 1));
         Classificazione(r, "classificazioneEsistenti",
-                        DeterminaClasseEnergetica(a_.EPgl_nren_simili_esistenti, Ep_gl_nren_edi_rif2019_2021),
+                        DeterminaClasseEnergetica(a_.EPgl_nren_simili_esistenti, r_.EpGlNrenRiferimento()),
                         Num(a_.EPgl_nren_simili_esistenti, 1));
     }
 
@@ -299,26 +294,26 @@ private:
             }
         };
 
-        aggiungi(QStringLiteral("energiaElettricaRete"), double(energia_elettrica_nearby[0].Totale) / 3.6, true);
+        aggiungi(QStringLiteral("energiaElettricaRete"), double(r_.Vettori().energia_elettrica_nearby[0].Totale) / 3.6, true);
         // The heating's fuel and a water heater's of its own burning another (natural gas beside a
         // gas-oil boiler), each over its own row's heating value.
         const int tc = d_.TipoCombustibile;
-        const int tcW = fonti_calcolo::CombustibileScaldacquaBilancio(d_);
-        const double Q = QuantitaCombustibile(tc, fossile_riscaldamento);
-        const double QW = fossile_scaldacqua > 0 ? QuantitaCombustibile(tcW, fossile_scaldacqua) : 0.0;
+        const int tcW = fonti_calcolo::CombustibileScaldacquaBilancio(r_, d_);
+        const double Q = QuantitaCombustibile(tc, r_.Vettori().fossile_riscaldamento);
+        const double QW = r_.Vettori().fossile_scaldacqua > 0 ? QuantitaCombustibile(tcW, r_.Vettori().fossile_scaldacqua) : 0.0;
         if (Q > 0)
             aggiungi(ElementoCombustibile(tc), Q, true);
         if (QW > 0)
             aggiungi(ElementoCombustibile(tcW), QW, true);
-        aggiungi(QStringLiteral("biomasseSolide"), kg_di_biomassa, kg_di_biomassa > 0);
-        aggiungi(QStringLiteral("solareFotovoltaico"), double(E_el_pv_out_tot) / 3.6, d_.rinnovabili_fotovoltaico != 0);
+        aggiungi(QStringLiteral("biomasseSolide"), r_.Vettori().kg_di_biomassa, r_.Vettori().kg_di_biomassa > 0);
+        aggiungi(QStringLiteral("solareFotovoltaico"), double(r_.FontiRinnovabili().E_el_pv_out_tot) / 3.6, d_.rinnovabili_fotovoltaico != 0);
         // The schemas' quantity "consumata in uso standard": the solar heat the hot water uses, not what
         // the collectors make beyond the month's need.
         aggiungi(QStringLiteral("solareTermico"),
-                 double(BilancioAnno(ServizioBilancio::AcquaCalda).generatori[bilancio::Solare].calore) / 3.6,
+                 double(r_.Anno(ServizioBilancio::AcquaCalda).generatori[bilancio::Solare].calore) / 3.6,
                  d_.rinnovabili_solare_termico != 0);
         // The heat the district network delivers, in kWh as the certificate prints it.
-        const double tlr = double(energia_teleriscaldamento[0].Totale) / 3.6;
+        const double tlr = double(r_.EnergiaPrimaria().energia_teleriscaldamento[0].Totale) / 3.6;
         aggiungi(QStringLiteral("teleriscaldamento"), tlr, NumeroIntero(tlr) != QLatin1String("0"));
 
         for (const Elemento &e : elementi) {
@@ -335,7 +330,7 @@ private:
         }
         Foglia(p, "epglnren", EpglNren());
         Foglia(p, "epglren", Num(ren_.Totale, 1));
-        Foglia(p, "emissioniCO2", Num(CO2_equivalenti, 1));
+        Foglia(p, "emissioniCO2", Num(r_.Riepilogo().CO2_equivalenti, 1));
     }
 
     void Raccomandazioni(pugi::xml_node ape)
@@ -356,7 +351,7 @@ private:
             // The years as computed, one decimal as the certificate prints them.
             Foglia(n, "tempoRitornoInvestimento", Num(a_.InterventoAnni[std::size_t(i)], 1));
             const float ep = a_.InterventoEpi[std::size_t(i)];
-            Classificazione(n, "classificazioneRaggiungibile", DeterminaClasseEnergetica(ep, Ep_gl_nren_edi_rif2019_2021),
+            Classificazione(n, "classificazioneRaggiungibile", DeterminaClasseEnergetica(ep, r_.EpGlNrenRiferimento()),
                             Num(ep, 1));
             scritto = true;
         }
@@ -373,14 +368,14 @@ private:
             return;
         }
         const float raggiungibile = d_.prestazione_energetica_raggiungibile;
-        Classificazione(r, "classificazione", DeterminaClasseEnergetica(raggiungibile, Ep_gl_nren_edi_rif2019_2021),
+        Classificazione(r, "classificazione", DeterminaClasseEnergetica(raggiungibile, r_.EpGlNrenRiferimento()),
                         Num(raggiungibile, 1));
     }
 
     void DatiEnergetici(pugi::xml_node ape)
     {
         pugi::xml_node n = ape.append_child("datiEnergetici");
-        const float X = energia_elettrica_exported[0].Totale;
+        const float X = r_.Vettori().energia_elettrica_exported[0].Totale;
         QString esportata = QStringLiteral("0");
         if (X >= 0)
             esportata = documento_ ? Num(float(double(X) / 3.6), 1) : NumeroIntero(double(X) / 3.6);
@@ -393,11 +388,11 @@ private:
         pugi::xml_node n = ape.append_child("datiFabbricato");
         Foglia(n, "volumeRiscaldato", Num(d_.volume, 1));
         Foglia(n, "superficieDisperdente", Num(d_.superficie, 1));
-        Foglia(n, "rapportoSV", Num(ssuv, 4));
-        Foglia(n, "ephnd", Num(EP_H_nd, 1));
+        Foglia(n, "rapportoSV", Num(r_.Verifiche().ssuv, 4));
+        Foglia(n, "ephnd", Num(r_.Verifiche().EP_H_nd, 1));
         // Four decimals, as the schemas' typeRapporto allows: the limit it meets is 0.030.
-        Foglia(n, "rapportoAsolAsupUtile", Num(prestazione_estiva, 4));
-        Foglia(n, "yie", Num(Yie, 4));
+        Foglia(n, "rapportoAsolAsupUtile", Num(r_.Verifiche().prestazione_estiva, 4));
+        Foglia(n, "yie", Num(r_.Prestazione().Yie, 4));
     }
 
     // ---- Plants ----
@@ -503,7 +498,7 @@ private:
             if (t == QLatin1String("T"))
                 PompaDiCalore(s, anno, catasto, Num(d_.resa, 1));
         }
-        Foglia(s, "efficienza", Efficienza(eta_2105_H));
+        Foglia(s, "efficienza", Efficienza(r_.Prestazione().eta_2105_H));
         Prestazione(s, ren_.H, nren_.H);
     }
 
@@ -527,11 +522,11 @@ private:
                 }
             }
         }
-        const float potenza = PotenzaNominaleRaffrescamentoBilancio();
+        const float potenza = r_.PotenzaNominaleRaffrescamento();
         pugi::xml_node s = di.append_child("climatizzazioneEstiva");
         Impianto(s, CodicePompaCalore(sistema, QStringLiteral("0")), nullptr, Anno(a_.anno_raffrescamento),
                  a_.codice_catasto_impiantiC.trimmed(), VettoreAzionamento(azionamento), Num(potenza, 1));
-        Foglia(s, "efficienza", Efficienza(eta_2105_C));
+        Foglia(s, "efficienza", Efficienza(r_.Prestazione().eta_2105_C));
         Prestazione(s, ren_.C, nren_.C);
     }
 
@@ -545,7 +540,7 @@ private:
             return QStringLiteral("0");
         if (k == 9)
             return QStringLiteral("9");
-        return VettoreCombustibile(d_.ACSInRisc == 1 ? d_.TipoCombustibile : fonti_calcolo::CombustibileScaldacquaBilancio(d_));
+        return VettoreCombustibile(d_.ACSInRisc == 1 ? d_.TipoCombustibile : fonti_calcolo::CombustibileScaldacquaBilancio(r_, d_));
     }
 
     // The carrier of what backs up a water heater of its own (the heating boiler behind a hot-water heat
@@ -553,7 +548,7 @@ private:
     void VettoreIntegrazioneAcs(pugi::xml_node impianto) const
     {
         QString codice;
-        switch (fonti_calcolo::AltroVettoreAcs(d_)) {
+        switch (fonti_calcolo::AltroVettoreAcs(r_, d_)) {
         case VettoreBilancio::Combustibile: codice = VettoreCombustibile(d_.TipoCombustibile); break;
         case VettoreBilancio::Elettricita: codice = QStringLiteral("0"); break;
         case VettoreBilancio::Biomassa: codice = QStringLiteral("5"); break;
@@ -595,7 +590,7 @@ private:
             pugi::xml_node i = Impianto(s, tipo, nullptr, anno, catasto, vettore, Potenza(k == 11 ? d_.resaACS : d_.Potenza_acs));
             VettoreIntegrazioneAcs(i);
         }
-        Foglia(s, "efficienza", Efficienza(eta_2105_W));
+        Foglia(s, "efficienza", Efficienza(r_.Prestazione().eta_2105_W));
         Prestazione(s, ren_.W, nren_.W);
     }
 
@@ -657,14 +652,14 @@ private:
             Impianto(s, documento_ ? QStringLiteral("22") : QStringLiteral("23"), nullptr, Anno(a_.anno_illuminazione),
                      a_.codice_catasto_impiantiL.trimmed(), QStringLiteral("0"),
                      Num(PotenzaIlluminazionePresente() / 1000, 1));
-            Foglia(s, "efficienza", Efficienza(eta_2105_L));
+            Foglia(s, "efficienza", Efficienza(r_.Servizi().illuminazione.eta_2105_L));
             Prestazione(s, ren_.L, nren_.L);
         }
         if (d_.trasporto.impianto_installato == 1) {
             pugi::xml_node s = di.append_child("trasportoPersoneCose");
             Impianto(s, QStringLiteral("26"), nullptr, Anno(d_.trasporto.anno_installazione),
                      a_.codice_catasto_impiantiT.trimmed(), QStringLiteral("0"), Num(d_.trasporto.potenza_nominale, 1));
-            Foglia(s, "efficienza", Efficienza(eta_2105_T));
+            Foglia(s, "efficienza", Efficienza(r_.Servizi().trasporto.eta_2105_T));
             Prestazione(s, ren_.T, nren_.T, true);
         }
     }
@@ -735,9 +730,9 @@ private:
         Foglia(e, "dataSopralluogo", TestoDataXML(a_.DataSopralluogo[1].date()));
         Foglia(e, "softwareUtilizzato", NomeSoftwareEsportazione());
         Foglia(e, "numeroCertificatoSoftware", numeroCertificato_);
-        Foglia(e, "ephndLim", Num(EP_H_nd_lim(), 1));
+        Foglia(e, "ephndLim", Num(LimiteEPHnd(), 1));
         // The reference building's EPgl,nren of the class scale, as the schema's annotation asks.
-        const QString riferimento = Num(Ep_gl_nren_edi_rif2019_2021, 1);
+        const QString riferimento = Num(r_.EpGlNrenRiferimento(), 1);
         const VarianteDatiExtra v = profilo_.datiExtra;
         Foglia(e, v == VarianteDatiExtra::Trentino ? "epglnrRif" : "EPglnrenRifStandard", riferimento);
         Foglia(e, "idCatastale", QString());
@@ -756,6 +751,7 @@ private:
     QString numeroCertificato_;
     const TipoDatiProgetto &d_;
     const DatiApe &a_;
+    const VistaRisultati &r_;
     ProfiloRegione profilo_;
     ValoriServizi ren_, nren_;
     // What the heating service hands to the document writer's hot water.
@@ -766,7 +762,8 @@ private:
 
 pugi::xml_node ScriviAPE2015(pugi::xml_node genitore, const ScrittoreAPE2015 &scrittore, const QString &numeroCertificato)
 {
-    Scrittura s(scrittore, numeroCertificato);
+    const VistaRisultati r;
+    Scrittura s(r, scrittore, numeroCertificato);
     return s.Scrivi(genitore);
 }
 

@@ -4,9 +4,7 @@
 
 #include "archive_db/base_dati.h"
 #include "documents/documento.h"
-#include "engine/stato_calcolo.h"
-#include "engine/stato_indici.h"
-#include "engine/stato_fabbisogno.h"
+#include "engine/vista_risultati.h"
 #include "exports/testo_xml.h"
 #include "exports/valori_xml.h"
 #include "impostazioni/impostazioni_programma.h"
@@ -63,7 +61,10 @@ QString TipoS(int slot)
 
 class ScritturaCened1 {
 public:
-    ScritturaCened1(pugi::xml_node dati, CapoluogoProvincia capoluogo) : dati_(dati), capoluogo_(std::move(capoluogo)) {}
+    ScritturaCened1(const VistaRisultati &risultati, pugi::xml_node dati, CapoluogoProvincia capoluogo)
+        : dati_(dati), capoluogo_(std::move(capoluogo)), r_(risultati)
+    {
+    }
 
     void Scrivi()
     {
@@ -141,7 +142,7 @@ private:
             Testo(en, "isolamento", tabella ? TestoIsolamentoCened1(z.tipo_isolamento) : QString());
             Testo(en, "parete_esterna", tabella ? TestoPareteEsternaCened1(z.tipo_pareti_esterne) : QString());
             Testo(en, "pavimento", tabella ? TestoPavimentoCened1(z.tipo_pavimentazione) : QString());
-            Testo(en, "capacita_termica_areica", Numero(capacita_termica_areica[std::size_t(n)]));
+            Testo(en, "capacita_termica_areica", Numero(r_.Fabbisogno().capacita_termica_areica[std::size_t(n)]));
             Testo(en, "area_totale", Numero(z.superfice_utile));
             pugi::xml_node ar = en.append_child("ambienti_riscaldati");
             Testo(ar, "superficie_utile", Numero(z.superfice_utile));
@@ -150,7 +151,7 @@ private:
             Testo(ar, "volume_lordo", Numero(z.volume_lordo));
             Vuoti(en.append_child("ambienti_raffrescati"), {"superficie_utile", "superficie_lorda", "volume_netto", "volume_lordo"});
             en.append_child("fattore_di_occupazione");
-            Testo(en, "valore_globale_apporti_interni", Numero(Qh_int_tot[std::size_t(n)]));
+            Testo(en, "valore_globale_apporti_interni", Numero(r_.Riscaldamento().Qh_int_tot[std::size_t(n)]));
             Ventilazione(en.append_child("ventilazione"), z);
             Pareti(en.append_child("pareti"));
             Elementi(en.append_child("elementi"), n);
@@ -366,25 +367,26 @@ private:
         pugi::xml_node r = ace.append_child("risultati");
         // The heating primary-energy index the certificate shows (EPren,H + EPnren,H), the
         // earlier scheme's EPi.
-        Testo(r, "eph", Numero(EPI_tot[0].H));
+        Testo(r, "eph", Numero(r_.Vettori().EPI_tot[0].H));
         // The hot water's the same way (EPren,W + EPnren,W).
-        Testo(r, "epw", Numero(EPI_tot[0].W));
+        Testo(r, "epw", Numero(r_.Vettori().EPI_tot[0].W));
         Vuoti(r, {"epl", "egh", "egw", "egl", "eghw"});
-        Testo(r, "eth", Numero(EPiInv));
+        Testo(r, "eth", Numero(r_.Verifiche().EPiInv));
         // The hot water's need per floor area for dwellings, per heated volume for the other uses.
-        Testo(r, "etw", Numero(VerificaCategoriaE1Calcolo() ? EP_W_nd : Stato().bilancio_zone.EP_W_nd_volume));
-        Testo(r, "etc", Numero(EPe));
+        Testo(r, "etw", Numero(VerificaCategoriaE1Calcolo() ? r_.Prestazione().EP_W_nd : r_.Zone().EP_W_nd_volume));
+        Testo(r, "etc", Numero(r_.Verifiche().EPe));
         Vuoti(r, {"solare_riscaldamento", "solare_acs", "solare_fotovoltaico", "classe", "key"});
-        Testo(r, "co2", Numero(CO2_equivalenti));
+        Testo(r, "co2", Numero(r_.Riepilogo().CO2_equivalenti));
         Testo(r, "superficieutile", Numero(d_.area_pavi));
         Testo(r, "superficieinvolucro", Numero(d_.superficie));
         Testo(r, "volumelordo", Numero(d_.volume));
-        Testo(r, "rapportosv", Numero(ssuv));
+        Testo(r, "rapportosv", Numero(r_.Verifiche().ssuv));
     }
 
     pugi::xml_node dati_;
     CapoluogoProvincia capoluogo_;
     const TipoDatiProgetto &d_ = DatiProgetto;
+    const VistaRisultati &r_;
 };
 
 } // namespace
@@ -454,7 +456,8 @@ void CostruisciDocumentoCened1(pugi::xml_document &doc, const CapoluogoProvincia
     doc.reset();
     pugi::xml_node dati = doc.append_child("dati");
     AggiungiIntestazioneXML(doc);
-    ScritturaCened1(dati, capoluogo).Scrivi();
+    const VistaRisultati r;
+    ScritturaCened1(r, dati, capoluogo).Scrivi();
 }
 
 EsitoEsportazione EsportaXMLCened(const QString &percorso, const OpzioniEsportazione &opzioni)

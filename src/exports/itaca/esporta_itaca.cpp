@@ -4,9 +4,7 @@
 
 #include "engine/classi_energetiche.h"
 #include "engine/regole_legge.h"
-#include "engine/riferimento.h"
-#include "engine/stato_calcolo.h"
-#include "engine/stato_indici.h"
+#include "engine/vista_risultati.h"
 #include "exports/testo_xml.h"
 #include "exports/valori_xml.h"
 #include "model/progetto.h"
@@ -45,13 +43,13 @@ void Generali(pugi::xml_node c, int tipo)
     }
 }
 
-void CriteriNazionali(pugi::xml_node r)
+void CriteriNazionali(const VistaRisultati &v, pugi::xml_node r)
 {
-    const ValoriServizi &nren = EPI_nren[0];
+    const ValoriServizi &nren = v.Vettori().EPI_nren[0];
     Testo(r, "B_1_2", Numero(nren.H));
     Testo(r, "B_1_5", Numero(nren.W));
-    Testo(r, "B_3_2", Numero(rinno_perc_tot * 100.0f));
-    Testo(r, "B_3_3", TestoNumero(double(E_el_pv_out_tot) / 3.6));
+    Testo(r, "B_3_2", Numero(v.Vettori().rinno_perc_tot * 100.0f));
+    Testo(r, "B_3_3", TestoNumero(double(v.FontiRinnovabili().E_el_pv_out_tot) / 3.6));
     const auto zeri = [&](const char *nome, std::initializer_list<const char *> figli) {
         pugi::xml_node n = r.append_child(nome);
         for (const char *f : figli)
@@ -72,7 +70,7 @@ void CriteriNazionali(pugi::xml_node r)
         Testo(p, "S_tot", Numero(area));
         Testo(p, "S_ric", Zero);
     }
-    Testo(r.append_child("B_6_2"), "EpeInvol", Numero(EP_C_nd));
+    Testo(r.append_child("B_6_2"), "EpeInvol", Numero(v.Prestazione().EP_C_nd));
     pugi::xml_node b63 = r.append_child("B_6_3");
     pugi::xml_node strutture = b63.append_child("Strutture");
     for (const StrutturaB63 &st : CalcolaStruttureB63()) {
@@ -87,24 +85,24 @@ void CriteriNazionali(pugi::xml_node r)
         Testo(n, "L1", Numero(p.lunghezza));
         Testo(n, "PSI1", Numero(p.psi));
     }
-    Testo(r.append_child("C_1_2"), "CO2_1", Numero(CO2_equivalenti));
+    Testo(r.append_child("C_1_2"), "CO2_1", Numero(v.Riepilogo().CO2_equivalenti));
 }
 
 // A reference value the limit run left negative counts as 0.
 float Limite(float v) { return v < 0 ? 0.0f : v; }
 
-void CriteriLazio(pugi::xml_node r)
+void CriteriLazio(const VistaRisultati &v, pugi::xml_node r)
 {
-    const ValoriServizi &nren = EPI_nren[0];
+    const ValoriServizi &nren = v.Vettori().EPI_nren[0];
     pugi::xml_node h = r.append_child("crit_2_1_4");
     Testo(h, "EP_H_ND", Numero(nren.H));
-    Testo(h, "EP_H_ND_limite", Numero(Limite(EP_nren_rif.H)));
+    Testo(h, "EP_H_ND_limite", Numero(Limite(v.Riferimento().EP_nren_rif.H)));
     pugi::xml_node c = r.append_child("crit_2_1_8");
     Testo(c, "EP_C_ND", Numero(nren.C));
-    Testo(c, "EP_C_ND_limite", Numero(Limite(EP_nren_rif.C)));
-    Testo(r, "crit_2_1_9", ClasseItaca(nren.Totale, Ep_gl_nren_edi_rif2019_2021, EdificioQuasiZero()));
+    Testo(c, "EP_C_ND_limite", Numero(Limite(v.Riferimento().EP_nren_rif.C)));
+    Testo(r, "crit_2_1_9", ClasseItaca(nren.Totale, v.EpGlNrenRiferimento(), EdificioQuasiZero()));
     Testo(r, "crit_2_2_2", Zero);
-    Testo(r, "crit_3_1_2", Numero(CO2_equivalenti));
+    Testo(r, "crit_3_1_2", Numero(v.Riepilogo().CO2_equivalenti));
 }
 
 } // namespace
@@ -203,10 +201,11 @@ void CostruisciDocumentoItaca(pugi::xml_document &doc, int tipo)
     pugi::xml_node radice = doc.append_child(radiceNome);
     AggiungiIntestazioneXML(doc);
     Generali(radice.append_child(lazio ? "Progetto" : "Generale"), tipo);
+    const VistaRisultati v;
     if (tipo == ItacaNuovaCostruzione)
-        CriteriNazionali(radice);
+        CriteriNazionali(v, radice);
     else if (lazio)
-        CriteriLazio(radice);
+        CriteriLazio(v, radice);
 }
 
 EsitoEsportazione EsportaXMLItaca(const QString &percorso, int tipo, const OpzioniEsportazione &opzioni)

@@ -9,13 +9,8 @@
 #include "engine/servizi_presenti.h"
 #include "engine/regole_legge.h"
 #include "engine/indici_verifiche.h"
-#include "engine/letture_bilancio.h"
-#include "engine/moduli_acs_rinnovabili.h"
-#include "engine/nomi_risultati.h"
 #include "engine/riferimento.h"
-#include "engine/stato_acs_rinnovabili.h"
-#include "engine/stato_calcolo.h"
-#include "engine/stato_indici.h"
+#include "engine/vista_risultati.h"
 #include "exports/ape2015/dati_calcolo.h"
 #include "exports/testo_xml.h"
 #include "exports/valori_xml.h"
@@ -36,6 +31,17 @@
 namespace {
 
 constexpr auto &Testo = ElementoTesto;
+
+// The regional identifier of the class of an index, against the reference building of the results.
+int ClasseSACE(const VistaRisultati &r, float EP)
+{
+    static const char *const classi[] = {"A4", "A3", "A2", "A1", "B", "C", "D", "E", "F", "G"};
+    const QString classe = DeterminaClasseEnergetica(EP, r.EpGlNrenRiferimento());
+    for (int i = 0; i < int(std::size(classi)); ++i)
+        if (classe == QLatin1String(classi[i]))
+            return 18 + i;
+    return 0;
+}
 
 QString D2(float v) { return FormattaNumeroXML(v, 2); }
 QString D4(float v) { return FormattaNumeroXML(v, 4); }
@@ -194,7 +200,7 @@ QString FonteEnergetica(const QuotaGeneratoreBilancio *g, bool acs)
 // heat pump's (the heating's or the hot water's own), the biomass generator's, the substation's, the
 // cogenerator's thermal power, an electric water heater's own, a resistance behind a heat pump its
 // largest monthly mean; without a generator the heating generator's.
-float PotenzaGeneratore(const BilancioServizioMese &anno, const QuotaGeneratoreBilancio *g)
+float PotenzaGeneratore(const VistaRisultati &r, const BilancioServizioMese &anno, const QuotaGeneratoreBilancio *g)
 {
     const TipoDatiProgetto &d = DatiProgetto;
     if (!g)
@@ -208,7 +214,7 @@ float PotenzaGeneratore(const BilancioServizioMese &anno, const QuotaGeneratoreB
     case TipoGeneratoreBilancio::Cogeneratore: return d.cogenerazione.potenza_termica_sezione_coge;
     case TipoGeneratoreBilancio::ResistenzaElettrica:
         return proprio && g == &anno.generatori[bilancio::Principale] ? d.Potenza_acs
-                                                                        : PotenzaMediaMassima(g->tipo, g->generatore);
+                                                                        : r.PotenzaMediaMassima(g->tipo, g->generatore);
     default: return d.Potenza_acs;
     }
 }
@@ -232,22 +238,22 @@ float QuantitaVettore(const BilancioServizioMese &anno, const QuotaGeneratoreBil
 
 // One building-plant system: the heating one (1) or the hot-water one (2), each from its own service
 // and the generator that serves it in the balance record.
-void SistemaEdificioImpianto(pugi::xml_node certificato, bool acs)
+void SistemaEdificioImpianto(const VistaRisultati &r, pugi::xml_node certificato, bool acs)
 {
     const TipoDatiProgetto &d = DatiProgetto;
     const QString id = d.datiApe.codice_certificato.trimmed();
     const QString sistema = acs ? QStringLiteral("2") : QStringLiteral("1");
     float ValoriServizi::*servizio = acs ? &ValoriServizi::W : &ValoriServizi::H;
-    const BilancioServizioMese anno = BilancioAnno(acs ? ServizioBilancio::AcquaCalda : ServizioBilancio::Riscaldamento);
+    const ServizioBilancio servizioBilancio = acs ? ServizioBilancio::AcquaCalda : ServizioBilancio::Riscaldamento;
+    const BilancioServizioMese anno = r.Anno(servizioBilancio);
     const QuotaGeneratoreBilancio *g = GeneratoreServizio(anno);
-    // The heat the service's generation gives in the year, as the calculation totals it.
-    const float utile = acs ? QW_gn_out_tot : Qgn_out_tot;
-    const QString energiaUtile = D4(utile / 3.6f);
-    const float co2 = CO2Servizio(servizio);
+    // The heat the service's generation (the sun's with it) gives in the year, as the record holds it.
+    const QString energiaUtile = D4(r.CaloreUtileGenerazione(servizioBilancio) / 3.6f);
+    const float co2 = r.CO2Servizio(servizio);
     // The carrier's factors and CO2 factor, the ones the calculation charged it at.
     const VettoreBilancio vettore = g ? g->vettore : VettoreBilancio::Combustibile;
     const int combustibile = g ? CombustibileGeneratore(*g) : d.TipoCombustibile;
-    const FattoriEnergiaPrimaria fp = FattoriVettoreBilancio(vettore, combustibile);
+    const FattoriEnergiaPrimaria fp = r.FattoriVettore(vettore, combustibile);
 
     pugi::xml_node s = certificato.append_child("SistemaEdificioImpianto");
     Testo(s, "IDSistemaEdificioImpianto", sistema);
@@ -256,45 +262,45 @@ void SistemaEdificioImpianto(pugi::xml_node certificato, bool acs)
     Testo(s, "DescrizioneImpianto", d.descrizione_generatore.trimmed());
     Testo(s, "AnnoInstallazione", Intero(acs ? d.datiApe.anno_acs : d.datiApe.anno_riscaldamento));
     Testo(s, "IDSistemaDiGenerazione", CodiceGenerazione(anno, g));
-    Testo(s, "Potenza", D4(PotenzaGeneratore(anno, g)));
+    Testo(s, "Potenza", D4(PotenzaGeneratore(r, anno, g)));
     Testo(s, "EnergiaTermicaUtile", energiaUtile);
     Testo(s, "SuperficieUtile", D4(d.area_pavi));
     Testo(s, "SuperficieUtileMedia", D4(d.area_pavi));
     Testo(s, "IndiceEmissioneCO2", D4(co2));
-    Testo(s, "EfficienzaMediaStagionale", D2(acs ? eta_2105_W : eta_2105_H));
+    Testo(s, "EfficienzaMediaStagionale", D2(acs ? r.Prestazione().eta_2105_W : r.Prestazione().eta_2105_H));
     if (!acs) {
         const std::size_t oggetto = std::size_t(ElementoOggettoCertificato());
-        Testo(s, "IndiceEpren", D4(EPI_ren[oggetto].H));
-        Testo(s, "IndiceEpnren", D4(EPI_nren[oggetto].H));
+        Testo(s, "IndiceEpren", D4(r.Vettori().EPI_ren[oggetto].H));
+        Testo(s, "IndiceEpnren", D4(r.Vettori().EPI_nren[oggetto].H));
     }
     pugi::xml_node f = s.append_child("FontiEnergeticheUtilizzate");
     Testo(f, "IDFontiEnergeticheUtilizzate", Fisso("449"));
     Testo(f, "IDSistemaEdificioImpianto", sistema);
     Testo(f, "IDTipoFonteEnergetica", FonteEnergetica(g, acs));
     Testo(f, "EnergiaTermicaUtile", energiaUtile);
-    Testo(f, "EnergiaPrimariaRen", D4(energia_primaria_ren[0].*servizio / 3.6f));
-    Testo(f, "EnergiaPrimariaRnen", D4(energia_primaria_nren[0].*servizio / 3.6f));
-    Testo(f, "EnergiaPrimariaTotale", D4(energia_primaria_tot[0].*servizio / 3.6f));
+    Testo(f, "EnergiaPrimariaRen", D4(r.Vettori().energia_primaria_ren[0].*servizio / 3.6f));
+    Testo(f, "EnergiaPrimariaRnen", D4(r.Vettori().energia_primaria_nren[0].*servizio / 3.6f));
+    Testo(f, "EnergiaPrimariaTotale", D4(r.Vettori().energia_primaria_tot[0].*servizio / 3.6f));
     Testo(f, "FattoreConversioneEnergiaPrimariaRen", D2(fp.ren));
     Testo(f, "FattoreConversioneEnergiaPrimariaRnen", D2(fp.nren));
     Testo(f, "FattoreConversioneEnergiaPrimariaTotale", D2(fp.tot));
     Testo(f, "FattoreConversioneVettore", Fisso("1.000000"));
     Testo(f, "QuantitaAnnuaConsumata", D2(QuantitaVettore(anno, g)));
-    Testo(f, "FattoreConversioneCO2", D4(FattoreCO2VettoreBilancio(vettore, combustibile)));
+    Testo(f, "FattoreConversioneCO2", D4(r.FattoreCO2Vettore(vettore, combustibile)));
     Testo(f, "EmissioniCO2", D2(co2));
     Testo(f, "IDCertificato", id);
 }
 
-void Certificato(pugi::xml_node radice, int codiceCatastale)
+void Certificato(const VistaRisultati &r, pugi::xml_node radice, int codiceCatastale)
 {
     const TipoDatiProgetto &d = DatiProgetto;
     const DatiApe &a = d.datiApe;
     const QString id = a.codice_certificato.trimmed();
     // The certificate's object, as the paper prints it: the building, or one unit's zone.
     const std::size_t oggetto = std::size_t(ElementoOggettoCertificato());
-    const float EPgl_nren = EPI_nren[oggetto].Totale;
+    const float EPglNren = r.Vettori().EPI_nren[oggetto].Totale;
     const bool raffrescamento = VerificaImpiantoRaffrescamento();
-    const float esportata = energia_elettrica_exported[0].Totale;
+    const float esportata = r.Vettori().energia_elettrica_exported[0].Totale;
 
     pugi::xml_node c = radice.append_child("Certificato");
     Testo(c, "IDCertificato", id);
@@ -307,19 +313,19 @@ void Certificato(pugi::xml_node radice, int codiceCatastale)
     Testo(c, "IDUnitaImmobiliare", CodiceUnitaImmobiliare(d.categoria));
     Testo(c, "Piano", d.immobile_piano);
     Testo(c, "Interno", d.immobile_interno);
-    Testo(c, "IDClasseEnergetica", Intero(CodiceClasseSACE(EPgl_nren)));
+    Testo(c, "IDClasseEnergetica", Intero(ClasseSACE(r, EPglNren)));
     Testo(c, "DataRilascio", DataOraSACE(DataOdierna()));
     Testo(c, "IDTipoMetodologiaCalcolo", Fisso("3"));
     Testo(c, "IDSottoTipoMetodologiaCalcolo", Fisso("11"));
     Testo(c, "DataValidazioneSoftware", Impostazioni.DataValidazioneSoftwareSACE);
     Testo(c, "ValidazioneSoftware", Impostazioni.ValidazioneSoftwareSACE);
-    Testo(c, "Eptot", D2(EPgl_nren));
-    Testo(c, "Eptotlim", D2(Ep_gl_nren_edi_rif2019_2021));
-    Testo(c, "FabbisognoEnergiaInvernale", D2(EP_H_nd));
+    Testo(c, "Eptot", D2(EPglNren));
+    Testo(c, "Eptotlim", D2(r.EpGlNrenRiferimento()));
+    Testo(c, "FabbisognoEnergiaInvernale", D2(r.Verifiche().EP_H_nd));
     Testo(c, "VolumeRiscaldato", D2(d.volume));
     Testo(c, "SuperficieUtile", D2(d.area_pavi));
     Testo(c, "SuperficieDisperdente", D2(d.superficie));
-    Testo(c, "RapportoSv", D2(ssuv));
+    Testo(c, "RapportoSv", D2(r.Verifiche().ssuv));
     Testo(c, "fImpiantoTermicoClimatizzazioneInvernale", RiscaldamentoPresente() ? Fisso("1") : Fisso("0"));
     Testo(c, "fImpiantoTermicoClimatizzazioneEstiva", raffrescamento ? Fisso("1") : Fisso("0"));
     Testo(c, "fImpiantoTermicoProduzioneAcs", Intero(d.acqua_calda));
@@ -340,10 +346,10 @@ void Certificato(pugi::xml_node radice, int codiceCatastale)
     Testo(c, "fTrasportoPersoneCose", Fisso("0"));
     Testo(c, "CoordinateEdificio_Lat", D4(d.latitudine_effettiva));
     Testo(c, "CoordinateEdificio_Long", D4(d.longitudine_effettiva));
-    Testo(c, "EPHndlimite", D2(std::max(0.0f, EP_H_nd_rif_classe)));
+    Testo(c, "EPHndlimite", D2(std::max(0.0f, r.Riferimento().EP_H_nd_rif_classe)));
     // Left empty when no structure gave a Yie: 0 would read as the best envelope.
-    Testo(c, "YIE", Yie_applicabile != 0 ? D4(Yie) : QString());
-    Testo(c, "ASolest", D4(Asol_est));
+    Testo(c, "YIE", r.Prestazione().Yie_applicabile != 0 ? D4(r.Prestazione().Yie) : QString());
+    Testo(c, "ASolest", D4(r.Prestazione().A_sol_est));
     Testo(c, "fEnergiaEdificioZero", Intero(EdificioQuasiZero() ? 1 : 0));
     Testo(c, "EnergiaEsportata", esportata < 0 ? Fisso("0") : D4(esportata / 3.6f));
     Testo(c, "IDClasseEnergeticaY", Fisso("22"));
@@ -358,9 +364,9 @@ void Certificato(pugi::xml_node radice, int codiceCatastale)
     Testo(c, "SuperficieUtileCalpestabile", D2(d.area_pavi));
     Testo(c, "SuperficieUtileClimatizzata", D2(d.area_pavi));
     Testo(c, "RapportoAS", Fisso("0"));
-    Testo(c, "Eptotrinn", D4(EPI_ren[oggetto].Totale));
-    Testo(c, "IndiceEmissioneCO2", D4(CO2_equivalenti));
-    Testo(c, "EptotNc", D4(Ep_gl_nren_edi_rif2019_2021));
+    Testo(c, "Eptotrinn", D4(r.Vettori().EPI_ren[oggetto].Totale));
+    Testo(c, "IndiceEmissioneCO2", D4(r.Riepilogo().CO2_equivalenti));
+    Testo(c, "EptotNc", D4(r.EpGlNrenRiferimento()));
     // No definition of the regional mean index is given: the element stays empty.
     Testo(c, "Epglnrenmed", QString());
 
@@ -387,30 +393,22 @@ void Certificato(pugi::xml_node radice, int codiceCatastale)
         Testo(n, "AnniStimaRitorno", FormattaNumeroXML(a.InterventoAnni[k], 1).replace(QLatin1Char('.'), QLatin1Char(',')));
         Testo(n, "fRistrutturazioneImportante", Intero(a.RistrutturazioneImportante[k]));
         Testo(n, "IndiceEpRaggiungibile", D4(a.InterventoEpi[k]));
-        Testo(n, "IDClasseEnergeticaRaggiungibile", Intero(CodiceClasseSACE(a.InterventoEpi[k])));
+        Testo(n, "IDClasseEnergeticaRaggiungibile", Intero(ClasseSACE(r, a.InterventoEpi[k])));
         Testo(n, "DescrizioneInterventoMigliorativo", a.Intervento[k].trimmed());
     }
 
     pugi::xml_node totale = c.append_child("InterventoMigliorativoTotale");
     Testo(totale, "IDCertificato", id);
     Testo(totale, "IndiceEpRaggiungibileTotale", NumeroGenerale(d.prestazione_energetica_raggiungibile));
-    Testo(totale, "IDClasseEnergeticaRaggiungibileTotale", Intero(CodiceClasseSACE(d.prestazione_energetica_raggiungibile)));
+    Testo(totale, "IDClasseEnergeticaRaggiungibileTotale", Intero(ClasseSACE(r, d.prestazione_energetica_raggiungibile)));
 
-    SistemaEdificioImpianto(c, false);
-    SistemaEdificioImpianto(c, true);
+    SistemaEdificioImpianto(r, c, false);
+    SistemaEdificioImpianto(r, c, true);
 }
 
 } // namespace
 
-int CodiceClasseSACE(float EP)
-{
-    static const char *const classi[] = {"A4", "A3", "A2", "A1", "B", "C", "D", "E", "F", "G"};
-    const QString classe = DeterminaClasseEnergetica(EP, Ep_gl_nren_edi_rif2019_2021);
-    for (int i = 0; i < int(std::size(classi)); ++i)
-        if (classe == QLatin1String(classi[i]))
-            return 18 + i;
-    return 0;
-}
+int CodiceClasseSACE(float EP) { return ClasseSACE(VistaRisultati(), EP); }
 
 QString DataOraSACE(const QDate &data)
 {
@@ -469,7 +467,8 @@ EsitoEsportazione CostruisciDocumentoSACE(pugi::xml_document &doc)
     radice.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
     radice.append_attribute("xmlns") = spazio.toUtf8().constData();
     radice.append_attribute("xmlns:urn") = "schemas-microsoft-com:datatypes:dt";
-    Certificato(radice, *codice);
+    const VistaRisultati r;
+    Certificato(r, radice, *codice);
     ScriviDatiCalcoloAPE2015(radice, QStringLiteral("emilia romagna"));
     return {};
 }

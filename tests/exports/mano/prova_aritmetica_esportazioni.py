@@ -42,6 +42,9 @@ TROVARE = [
     "#define RIF(p, tot, nren) \\\n    SERVIZI(p, Parte(tot, nren), 0)\n",
     # Two numbers kept from the balance, divided.
     "const float e = BilC(m).fabbisogno;\nconst float i = BilC(m).freddo.ingresso_emissione;\nQString t = D4(i > 0 ? e / i : 0);",
+    # The store's records as the view hands them out: their fields summed or scaled.
+    "D4(r.Vettori().EPI_nren[0].H + r.Vettori().EPI_nren[0].W)",
+    "KWh(m > 0 ? r.Acs().Q_l_W_s[m] * quota : 0)",
     # A writer's alias of a result, summed.
     "const ValoriServizi &Totale() { return EPI_tot[0]; }\nQString s = D2(Totale().H + Totale().W);",
 ]
@@ -71,16 +74,58 @@ PASSARE = [
     "D4(BilC(m).Sottosistema(SS::Emissione).Rendimento())",
 ]
 
-falliti = 0
-for riga in TROVARE:
-    if not c.esamina(riga, nomi, campi):
-        print("not found: " + riga)
-        falliti += 1
-for riga in PASSARE:
-    trovati = c.esamina(riga, nomi, campi)
-    if trovati:
-        print("found where none: " + riga + " " + str(trovati))
-        falliti += 1
+# A writer reads the results through the view handed to it: each read past it must be found, each
+# read through it let through.
+vietati, fattori = c.nomi_vietati(radice, nomi)
+LETTURE_TROVARE = [
+    "const float utile = acs ? QW_gn_out_tot : Qgn_out_tot;",
+    "D4(EPI_nren[oggetto].H)",
+    "D2(Stato().bilancio_zone.Cm_edificio)",
+    "const BilancioServizioMese anno = BilancioAnno(ServizioBilancio::AcquaCalda);",
+    "D2(FattoriVettoreBilancio(VettoreBilancio::Elettricita).nren)",
+    "D2(std::max(0.0f, EP_H_nd_rif_classe))",
+    "D4(COP_medio_mensile_PDC[m])",
+    "D2(d.fp_n_ren_ele)",
+    "Testo(f, \"FattoreConversioneEnergiaPrimariaRen\", D2(DatiProgetto.fp_ren_bio));",
+    # Kept in a local: the read is still past the view.
+    "const float x = EP_H_nd;",
+    "double a = 0, b = Yie;",
+    # A parameter spelt like a global is its function's own only: another function reads the global.
+    "float Faccia(float EP_H_nd) { return EP_H_nd; }\nfloat Calcolo() { return Faccia(EP_H_nd); }",
+]
+LETTURE_PASSARE = [
+    "D4(r.Prestazione().Yie)",
+    "D4(r.CaloreUtileGenerazione(ServizioBilancio::AcquaCalda) / 3.6f)",
+    "D2(r.FattoriVettore(g->vettore, combustibile).nren)",
+    "D2(g.fp_nren)",
+    "return EsitoEsportazione::Stato::Scritto;",
+    "if (c.stato == EsitoControlloSchema::Stato::SchemaNonDisponibile) return;",
+    "const float EPglNren = r.Vettori().EPI_nren[oggetto].Totale;",
+    # A writer's own number spelt like a global: a member, a parameter, a local.
+    "struct Figure { double EPHnd = 0, Asol = 0, Yie = 0; bool YieCalcolato = true; };",
+    "const char *FacciaInverno(float EP_H_nd, float limite);",
+    "const char *FacciaInverno(float EP_H_nd, float limite) { return EP_H_nd <= limite ? \"A\" : \"B\"; }",
+]
+
+def prova(trovare, passare, esamina, mancato, di_troppo):
+    """Each line of `trovare` must give a place, none of `passare`; the number of lines that do not."""
+    falliti = 0
+    for riga in trovare:
+        if not esamina(riga):
+            print(mancato + riga)
+            falliti += 1
+    for riga in passare:
+        trovati = esamina(riga)
+        if trovati:
+            print(di_troppo + riga + " " + str(trovati))
+            falliti += 1
+    return falliti
+
+
+falliti = prova(LETTURE_TROVARE, LETTURE_PASSARE, lambda r: c.letture_vietate(r, vietati, fattori),
+                "read past the view not found: ", "read through the view found: ")
+falliti += prova(TROVARE, PASSARE, lambda r: c.esamina(r, nomi, campi), "not found: ", "found where none: ")
 if falliti:
     sys.exit(1)
-print(f"{len(TROVARE)} forms found, {len(PASSARE)} conversions and reads let through")
+print(f"{len(TROVARE)} forms found, {len(PASSARE)} conversions and reads let through, "
+      f"{len(LETTURE_TROVARE)} reads past the view found, {len(LETTURE_PASSARE)} through it let through")
