@@ -443,10 +443,14 @@ TEST_P(Certificato, IdInOrdineIntestazioneELegenda)
             if (i.wTwips > 1000)
                 classi.push_back(i);
         ASSERT_GE(classi.size(), 3u);
-        const double box[3][2] = {{3402, 3798}, {5102, 4082}, {1531, 3969}};
+        // 60 x 67, 90 x 72 and 27 x 70 mm, each brought to its column less the two 2 mm (113 twips)
+        // distances, its aspect kept.
+        const double mm[3][2] = {{3402, 3798}, {5102, 4082}, {1531, 3969}};
+        const double spazio[3] = {3402 - 226, 10206 - 5102 - 226, 1701 - 226};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_NEAR(classi[size_t(i)].wTwips, box[i][0], 4) << i;
-            EXPECT_NEAR(classi[size_t(i)].hTwips, box[i][1], 4) << i;
+            const double f = std::min(1.0, spazio[i] / mm[i][0]);
+            EXPECT_NEAR(classi[size_t(i)].wTwips, mm[i][0] * f, 4) << i;
+            EXPECT_NEAR(classi[size_t(i)].hTwips, mm[i][1] * f, 4) << i;
         }
         ctl.SelezionaTestoCella(globale, 1, 3);
         ctl.SetSelLength(int(QStringLiteral("Riferimenti").size()));
@@ -623,18 +627,15 @@ struct ImmagineInCella {
     double cella, w, h;
 };
 
-// The two rows of the table after "Servizi energetici presenti" in a saved rtf: each cell's width
+// `righe` rows of a saved rtf from the first table row at or after `da`: each cell's width
 // from its \cellx and \clpad words, each picture's drawn size its goal times its scale.
-std::vector<ImmagineInCella> ImmaginiServiziRtf(const QString &rtf)
+std::vector<ImmagineInCella> ImmaginiInCelleRtf(const QString &rtf, qsizetype da, int righe)
 {
     std::vector<ImmagineInCella> r;
     static const QRegularExpression bordo(QStringLiteral(R"(\\clpadt(\d+)\\.*\\clpadr(\d+)\\.*\\cellx(\d+))"));
     static const QRegularExpression pict(
         QStringLiteral(R"(\\picwgoal(\d+)\\pichgoal(\d+)\\picscalex(\d+)\\picscaley(\d+))"));
-    qsizetype da = rtf.indexOf(QStringLiteral("Servizi energetici presenti"));
-    if (da < 0)
-        return r;
-    for (int riga = 0; riga < 2; ++riga) {
+    for (int riga = 0; riga < righe && da >= 0; ++riga) {
         const qsizetype inizio = rtf.indexOf(QStringLiteral("\\trowd"), da);
         const qsizetype fine = rtf.indexOf(QStringLiteral("\\row\n"), inizio);
         if (inizio < 0 || fine < 0)
@@ -661,6 +662,12 @@ std::vector<ImmagineInCella> ImmaginiServiziRtf(const QString &rtf)
         da = fine;
     }
     return r;
+}
+
+// The two rows of the table after "Servizi energetici presenti".
+std::vector<ImmagineInCella> ImmaginiServiziRtf(const QString &rtf)
+{
+    return ImmaginiInCelleRtf(rtf, rtf.indexOf(QStringLiteral("Servizi energetici presenti")), 2);
 }
 
 // The same rows of a saved html page: each cell's width and each picture's width and height are in
@@ -736,6 +743,34 @@ TEST_P(Certificato, ServiziPresentiOgniImmagineNellaSuaCella)
             }
             ++n;
         }
+    }
+}
+
+// The three pictures of the global performance (the building's winter and summer quality, the class
+// scale, the references) each within its cell less the cell's 2 mm distances, in the saved rtf; the
+// first, 60 mm wide in a 60 mm column, lost its summer panel's right edge.
+TEST_P(Certificato, PrestazioneGlobaleOgniFiguraNellaSuaCella)
+{
+    Genera(QStringLiteral("Attestato di Prestazione Energetica APE"));
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString percorso = cartella.filePath(QStringLiteral("ape.rtf"));
+    finestra.ctl.save(percorso, FormatoDocumento::Rtf);
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString rtf = QString::fromUtf8(f.readAll());
+    const qsizetype titolo = rtf.indexOf(QStringLiteral("Prestazione energetica del fabbricato"));
+    ASSERT_GE(titolo, 0);
+    const std::vector<ImmagineInCella> figure = ImmaginiInCelleRtf(rtf, rtf.lastIndexOf(QStringLiteral("\\trowd"), titolo), 1);
+    ASSERT_EQ(figure.size(), 3u);
+    const double distanze = 2 * 2 * 1440 / 25.4;
+    const double colonne[] = {60, LarghezzaTestoAPE(finestra.ctl) * 25.4 / 1440 - 90, 30};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c + 1);
+        EXPECT_EQ(figure[c].colonna, c + 1);
+        EXPECT_NEAR(figure[c].cella, colonne[c] * 1440 / 25.4 - distanze, 2);
+        // Within the quarter pixel the picture's percentage is rounded to.
+        EXPECT_LE(figure[c].w, figure[c].cella + 2);
     }
 }
 
