@@ -26,8 +26,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -441,10 +443,14 @@ TEST_P(Certificato, IdInOrdineIntestazioneELegenda)
             if (i.wTwips > 1000)
                 classi.push_back(i);
         ASSERT_GE(classi.size(), 3u);
-        const double box[3][2] = {{3402, 3798}, {5102, 4082}, {1531, 3969}};
+        // 60 x 67, 90 x 72 and 27 x 70 mm, each brought to its column less the two 2 mm (113 twips)
+        // distances, its aspect kept.
+        const double mm[3][2] = {{3402, 3798}, {5102, 4082}, {1531, 3969}};
+        const double spazio[3] = {3402 - 226, 10206 - 5102 - 226, 1701 - 226};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_NEAR(classi[size_t(i)].wTwips, box[i][0], 4) << i;
-            EXPECT_NEAR(classi[size_t(i)].hTwips, box[i][1], 4) << i;
+            const double f = std::min(1.0, spazio[i] / mm[i][0]);
+            EXPECT_NEAR(classi[size_t(i)].wTwips, mm[i][0] * f, 4) << i;
+            EXPECT_NEAR(classi[size_t(i)].hTwips, mm[i][1] * f, 4) << i;
         }
         ctl.SelezionaTestoCella(globale, 1, 3);
         ctl.SetSelLength(int(QStringLiteral("Riferimenti").size()));
@@ -611,6 +617,160 @@ TEST_P(Certificato, LibreOfficeLoLeggeComeIlNostroImpaginatore)
         EXPECT_EQ(pagineLibreOffice, imp.Pagine());
         EseguiProgramma(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
                                             cartella + QLatin1Char('/') + nome + QStringLiteral("_libreoffice")});
+    }
+}
+
+// A picture of the services row as the saved file draws it: its cell's width (less the cell's
+// distances) and the picture's drawn width and height, all in twips.
+struct ImmagineInCella {
+    int colonna;
+    double cella, w, h;
+};
+
+// `righe` rows of a saved rtf from the first table row at or after `da`: each cell's width
+// from its \cellx and \clpad words, each picture's drawn size its goal times its scale.
+std::vector<ImmagineInCella> ImmaginiInCelleRtf(const QString &rtf, qsizetype da, int righe)
+{
+    std::vector<ImmagineInCella> r;
+    static const QRegularExpression bordo(QStringLiteral(R"(\\clpadt(\d+)\\.*\\clpadr(\d+)\\.*\\cellx(\d+))"));
+    static const QRegularExpression pict(
+        QStringLiteral(R"(\\picwgoal(\d+)\\pichgoal(\d+)\\picscalex(\d+)\\picscaley(\d+))"));
+    for (int riga = 0; riga < righe && da >= 0; ++riga) {
+        const qsizetype inizio = rtf.indexOf(QStringLiteral("\\trowd"), da);
+        const qsizetype fine = rtf.indexOf(QStringLiteral("\\row\n"), inizio);
+        if (inizio < 0 || fine < 0)
+            return r;
+        const QString testo = rtf.mid(inizio, fine - inizio);
+        const qsizetype a = testo.indexOf(QLatin1Char('\n'));
+        std::vector<double> larghezze;
+        int sinistra = 0;
+        for (const QString &c : testo.left(a).split(QStringLiteral("\\clcbpat"), Qt::SkipEmptyParts)) {
+            const QRegularExpressionMatch m = bordo.match(c);
+            if (!m.hasMatch())
+                continue;
+            const int destra = m.captured(3).toInt();
+            larghezze.push_back(destra - sinistra - m.captured(1).toInt() - m.captured(2).toInt());
+            sinistra = destra;
+        }
+        const QStringList celle = testo.mid(a).split(QStringLiteral("\\cell}"));
+        for (int c = 0; c < int(celle.size()) && c < int(larghezze.size()); ++c)
+            for (auto it = pict.globalMatch(celle[c]); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                r.push_back({c + 1, larghezze[c], m.captured(1).toDouble() * m.captured(3).toDouble() / 100,
+                             m.captured(2).toDouble() * m.captured(4).toDouble() / 100});
+            }
+        da = fine;
+    }
+    return r;
+}
+
+// The two rows of the table after "Servizi energetici presenti".
+std::vector<ImmagineInCella> ImmaginiServiziRtf(const QString &rtf)
+{
+    return ImmaginiInCelleRtf(rtf, rtf.indexOf(QStringLiteral("Servizi energetici presenti")), 2);
+}
+
+// The same rows of a saved html page: each cell's width and each picture's width and height are in
+// the document's pixels, 15 twips each.
+std::vector<ImmagineInCella> ImmaginiServiziHtml(const QString &html)
+{
+    std::vector<ImmagineInCella> r;
+    static const QRegularExpression cella(QStringLiteral(R"x(<td( width="([\d.]+)")?[^>]*>(.*?)</td>)x"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression img(QStringLiteral(R"x(<img [^>]*width="([\d.]+)" height="([\d.]+)")x"));
+    const qsizetype da = html.indexOf(QStringLiteral("Servizi energetici presenti"));
+    const qsizetype inizio = html.indexOf(QStringLiteral("<table"), da);
+    const qsizetype fine = html.indexOf(QStringLiteral("</table>"), inizio);
+    if (da < 0 || inizio < 0 || fine < 0)
+        return r;
+    // The page gives the columns' widths in the first row's cells only.
+    std::array<double, 9> larghezze{};
+    int colonna = 0;
+    for (auto it = cella.globalMatch(html.mid(inizio, fine - inizio)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        colonna = colonna % 9 + 1;
+        if (m.capturedLength(2) > 0)
+            larghezze[colonna - 1] = m.captured(2).toDouble() * 15;
+        for (auto jt = img.globalMatch(m.captured(3)); jt.hasNext();) {
+            const QRegularExpressionMatch p = jt.next();
+            r.push_back({colonna, larghezze[colonna - 1], p.captured(1).toDouble() * 15, p.captured(2).toDouble() * 15});
+        }
+    }
+    return r;
+}
+
+// The services row of the certificate's first page: a tick and an icon per service, each in a 6 mm
+// cell. Every picture stays within its cell in each format the certificate is saved in, read back
+// from the file; the icons, drawn larger, are brought to the cell, their aspect kept.
+TEST_P(Certificato, ServiziPresentiOgniImmagineNellaSuaCella)
+{
+    Genera(QStringLiteral("Attestato di Prestazione Energetica APE"));
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const auto leggi = [&](const QString &nome, FormatoDocumento formato) {
+        const QString percorso = cartella.filePath(nome);
+        finestra.ctl.save(percorso, formato);
+        QFile f(percorso);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll());
+    };
+    const double seiMm = 6 * 1440 / 25.4;
+    const struct {
+        const char *formato;
+        std::vector<ImmagineInCella> immagini;
+    } letti[] = {{"rtf", ImmaginiServiziRtf(leggi(QStringLiteral("ape.rtf"), FormatoDocumento::Rtf))},
+                 {"doc", ImmaginiServiziRtf(leggi(QStringLiteral("ape.doc"), FormatoDocumento::Word))},
+                 {"html", ImmaginiServiziHtml(leggi(QStringLiteral("ape.html"), FormatoDocumento::Html))}};
+    for (const auto &l : letti) {
+        SCOPED_TRACE(l.formato);
+        // Six services, a tick in the first column of each three and the icon in the second.
+        ASSERT_EQ(l.immagini.size(), 12u);
+        // In reading order: heating, ventilation, lighting, then cooling, hot water, lifts.
+        const char *const icone[] = {"termosifone", "ventilatore", "illuminazione", "condizionatore", "acs", "ingranaggio"};
+        int n = 0;
+        for (const ImmagineInCella &i : l.immagini) {
+            SCOPED_TRACE(i.colonna);
+            EXPECT_NE(i.colonna % 3, 0);
+            EXPECT_NEAR(i.cella, seiMm, 1);
+            // The cell is as tall as it is wide in the national form: neither side past it.
+            EXPECT_LE(i.w, i.cella);
+            EXPECT_LE(i.h, i.cella);
+            if (i.colonna % 3 == 2) {
+                // The icon takes the cell, within a quarter pixel, its own picture's aspect kept.
+                const QImage icona = ImmagineModello(QString::fromLatin1(icone[n / 2]));
+                EXPECT_GE(std::max(i.w, i.h), i.cella - 3.75);
+                EXPECT_NEAR(i.w / i.h, double(icona.width()) / icona.height(), 0.02);
+            }
+            ++n;
+        }
+    }
+}
+
+// The three pictures of the global performance (the building's winter and summer quality, the class
+// scale, the references) each within its cell less the cell's 2 mm distances, in the saved rtf; the
+// first, 60 mm wide in a 60 mm column, lost its summer panel's right edge.
+TEST_P(Certificato, PrestazioneGlobaleOgniFiguraNellaSuaCella)
+{
+    Genera(QStringLiteral("Attestato di Prestazione Energetica APE"));
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString percorso = cartella.filePath(QStringLiteral("ape.rtf"));
+    finestra.ctl.save(percorso, FormatoDocumento::Rtf);
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString rtf = QString::fromUtf8(f.readAll());
+    const qsizetype titolo = rtf.indexOf(QStringLiteral("Prestazione energetica del fabbricato"));
+    ASSERT_GE(titolo, 0);
+    const std::vector<ImmagineInCella> figure = ImmaginiInCelleRtf(rtf, rtf.lastIndexOf(QStringLiteral("\\trowd"), titolo), 1);
+    ASSERT_EQ(figure.size(), 3u);
+    const double distanze = 2 * 2 * 1440 / 25.4;
+    const double colonne[] = {60, LarghezzaTestoAPE(finestra.ctl) * 25.4 / 1440 - 90, 30};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c + 1);
+        EXPECT_EQ(figure[c].colonna, c + 1);
+        EXPECT_NEAR(figure[c].cella, colonne[c] * 1440 / 25.4 - distanze, 2);
+        // Within the quarter pixel the picture's percentage is rounded to.
+        EXPECT_LE(figure[c].w, figure[c].cella + 2);
     }
 }
 

@@ -444,6 +444,9 @@ void ScriviSezionePrestazioneGlobale(ControlloTesto &ctl, SuperficieDisegno &sup
         {QStringLiteral("Prestazione energetica globale"), 1, DisegnaScalaClassiAPE, 90, 72},
         {QStringLiteral("Riferimenti"), 2, DisegnaRiquadroEdificiSimili, 27, 70},
     };
+    const int d = ConvertiMillimetriInTwips(2);
+    const int colonne[] = {ConvertiMillimetriInTwips(60), Larghezza(ctl) - ConvertiMillimetriInTwips(90),
+                           ConvertiMillimetriInTwips(30)};
     int c = 0;
     for (const Cella &k : celle) {
         ++c;
@@ -451,7 +454,11 @@ void ScriviSezionePrestazioneGlobale(ControlloTesto &ctl, SuperficieDisegno &sup
         const int inizio = ctl.InizioCella(id, 1, c);
         ctl.SetSelStart(inizio + int(k.titolo.size()));
         k.disegna(superficie);
-        InserisciImmagineRiquadro(ctl, superficie.Image(), ConvertiMillimetriInTwips(k.wMm), ConvertiMillimetriInTwips(k.hMm));
+        // No wider than the cell less its two distances, the aspect kept: a wider picture is cut at
+        // the cell's edge.
+        const double w = ConvertiMillimetriInTwips(k.wMm), h = ConvertiMillimetriInTwips(k.hMm);
+        const double f = std::min(1.0, (colonne[c - 1] - 2.0 * d) / w);
+        InserisciImmagineRiquadro(ctl, superficie.Image(), int(std::floor(w * f)), int(std::floor(h * f)));
         auto formatta = [&](int lunghezza, double punti) {
             ctl.SetSelStart(inizio - 1);
             ctl.SetSelLength(lunghezza);
@@ -471,15 +478,13 @@ void ScriviSezionePrestazioneGlobale(ControlloTesto &ctl, SuperficieDisegno &sup
         }
         ctl.SetSelStart(ctl.SelStart() + ctl.SelLength() + 1);
     }
-    const int d = ConvertiMillimetriInTwips(2);
     Attributo(ctl, id, 0, 0, C::Sfondo, BiancoAPE);
     for (int a : {C::DistanzaSopra, C::DistanzaSotto, C::DistanzaSinistra, C::DistanzaDestra})
         Attributo(ctl, id, 0, 0, a, d);
     Attributo(ctl, id, 0, 0, C::BordoTutti, 5);
     Attributo(ctl, id, 0, 0, C::AllineamentoVerticale, 1);
-    Attributo(ctl, id, 0, 1, C::LarghezzaColonna, ConvertiMillimetriInTwips(60));
-    Attributo(ctl, id, 0, 2, C::LarghezzaColonna, Larghezza(ctl) - ConvertiMillimetriInTwips(90));
-    Attributo(ctl, id, 0, 3, C::LarghezzaColonna, ConvertiMillimetriInTwips(30));
+    for (int k = 1; k <= 3; ++k)
+        Attributo(ctl, id, 0, k, C::LarghezzaColonna, colonne[k - 1]);
     DopoTabella(ctl, id);
     ctl.InserisciTesto(QStringLiteral("\r\n"));
 }

@@ -70,13 +70,24 @@ void CellaSemplice(ControlloTesto &ctl, int id, int riga, int colonna, const QSt
     FormattaCella(ctl, id, riga, colonna, {QString(), -1, -1, -1, 0});
 }
 
-// A picture cell: one blank, centred, the picture at 100 % in its place.
-void CellaImmagine(ControlloTesto &ctl, int id, int riga, int colonna, const QString &chiave)
+// A picture cell: one blank, centred, the picture in its place. A picture wider or taller than the
+// cell's side `lato` (twips) is brought to it, its aspect kept; a smaller one keeps its own size.
+void CellaImmagine(ControlloTesto &ctl, int id, int riga, int colonna, const QString &chiave, int lato)
 {
     ctl.SetTestoCella(id, riga, colonna, QStringLiteral(" "));
     ctl.SelezionaTestoCella(id, riga, colonna);
     ctl.SetAllineamento(2);
-    InserisciImmagine(ctl, ImmagineModello(chiave));
+    const QImage immagine = ImmagineModello(chiave);
+    const double w = C::Twips(immagine.width()), h = C::Twips(immagine.height());
+    if (immagine.isNull() || (w <= lato && h <= lato)) {
+        InserisciImmagine(ctl, immagine);
+    } else {
+        // The box goes down to whole quarter pixels, the step the box's picture is drawn in, so that
+        // rounding never takes it past the cell.
+        const double k = lato / std::max(w, h);
+        const auto quarti = [&](double t) { return std::max(1, int(std::floor(std::floor(t * k * 4 / 15) * 3.75))); };
+        InserisciImmagineRiquadro(ctl, immagine, quarti(w), quarti(h));
+    }
     ctl.SetSelStart(ctl.SelStart() + ctl.SelLength() + 1);
 }
 
@@ -266,10 +277,11 @@ void TabelleServizi(ControlloTesto &ctl, StatoCertificato &s)
         {2, 4, d.acqua_calda == 1, "acs", "Prod. acqua calda sanitaria"},
         {2, 7, d.trasporto.impianto_installato == 1, "ingranaggio", "Trasporto di persone o cose"},
     };
+    const int mm6 = ConvertiMillimetriInTwips(6);
     id = s.NuovaTabella(ctl, 2, 9);
     for (const Servizio &k : servizi) {
-        CellaImmagine(ctl, id, k.riga, k.colonna, Casella(k.presente));
-        CellaImmagine(ctl, id, k.riga, k.colonna + 1, QString::fromLatin1(k.icona));
+        CellaImmagine(ctl, id, k.riga, k.colonna, Casella(k.presente), mm6);
+        CellaImmagine(ctl, id, k.riga, k.colonna + 1, QString::fromLatin1(k.icona), mm6);
     }
     for (const Servizio &k : servizi)
         CellaSemplice(ctl, id, k.riga, k.colonna + 2, QString::fromUtf8(k.nome));
@@ -285,7 +297,6 @@ void TabelleServizi(ControlloTesto &ctl, StatoCertificato &s)
     ctl.SetAttributoCella(id, 0, 1, C::BordoSinistro, 5);
     ctl.SetAttributoCella(id, 0, 9, C::BordoDestro, 5);
     TuttiICelle(ctl, id, C::AllineamentoVerticale, 1);
-    const int mm6 = ConvertiMillimetriInTwips(6);
     const int nome = int(std::lround((W - 6.0 * mm6) / 3.0));
     for (int c = 1; c <= 9; ++c)
         ctl.SetAttributoCella(id, 0, c, C::LarghezzaColonna, c % 3 == 0 ? nome : mm6);
