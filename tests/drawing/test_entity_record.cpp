@@ -128,3 +128,75 @@ TEST(EntityRecord, HandlesAndOwnersComeBackAsTheyWereRead)
     EXPECT_FALSE(f.setOwnerAfterHandle(" 1F"));
     EXPECT_TRUE(f.KeptPairs(scratch).empty());
 }
+
+// The vertex holds the members only a POLYLINE's VERTEX gives in a part of its own, as the entity
+// does: each member still reads what was last given to it, and nothing else.
+TEST(EntityRecord, EveryVertexFieldReadsWhatWasStoredAndZeroAgainAfterIt)
+{
+    for (const DxfField<PlanixVertex> &f : DxfFields<PlanixVertex>()) {
+        PlanixVertex v;
+        const bool text = f.kind == DxfKind::Text || f.kind == DxfKind::TextUpper;
+        const DxfValue in = text ? DxfValue{0, QStringLiteral("V%1").arg(f.code)} : DxfValue{double(f.code % 97 + 3), {}};
+        f.store(v, in);
+        const PlanixVertex copy = v;
+        if (text)
+            EXPECT_EQ(f.load(copy).text, in.text) << f.code;
+        else
+            EXPECT_EQ(f.load(copy).num, in.num) << f.code;
+        for (const DxfField<PlanixVertex> &g : DxfFields<PlanixVertex>()) {
+            if (g.code == f.code)
+                continue;
+            EXPECT_TRUE(g.load(copy).text.isEmpty()) << f.code << " then " << g.code;
+            EXPECT_EQ(g.load(copy).num, 0) << f.code << " then " << g.code;
+        }
+        f.store(v, DxfValue{});
+        EXPECT_TRUE(f.load(v).text.isEmpty()) << f.code;
+        EXPECT_EQ(f.load(v).num, 0) << f.code;
+    }
+}
+
+// Names held once for the program: two records given the same name read it, a new name replaces
+// it in one record only, and the entity's layer is upper-cased while a vertex's is kept as given.
+TEST(EntityRecord, SharedNamesReadWhatEachRecordWasGiven)
+{
+    PlanixEntity a, b;
+    a.setLayerName(QStringLiteral("Pareti"));
+    b.setLayerName(QStringLiteral("PARETI"));
+    a.setTextStyle(QStringLiteral("Note"));
+    b.setBlockName(QStringLiteral("porta"));
+    EXPECT_EQ(a.LayerName(), QStringLiteral("PARETI"));
+    EXPECT_EQ(&a.LayerName(), &b.LayerName());
+    b.setLayerName(QStringLiteral("testi"));
+    EXPECT_EQ(a.LayerName(), QStringLiteral("PARETI"));
+    EXPECT_EQ(b.LayerName(), QStringLiteral("TESTI"));
+    EXPECT_EQ(a.TextStyle(), QStringLiteral("Note"));
+    EXPECT_EQ(b.BlockName(), QStringLiteral("PORTA"));
+    EXPECT_TRUE(a.BlockName().isEmpty());
+    b.setLayerName(QString());
+    EXPECT_TRUE(b.LayerName().isEmpty());
+    PlanixVertex v;
+    v.setLayerName(QStringLiteral("Pareti"));
+    EXPECT_EQ(v.LayerName(), QStringLiteral("Pareti"));
+}
+
+TEST(EntityRecord, TheSeqEndHandleComesBackAsItWasGiven)
+{
+    for (const char *text : {"9B", "0", "009B", "9b", "FFFFFFFFFFFFFFFF", ""}) {
+        PlanixEntity e;
+        e.setSeqEndHandle(QStringLiteral("1A"));
+        e.setSeqEndHandle(QString::fromLatin1(text));
+        const PlanixEntity copy = e;
+        EXPECT_EQ(copy.SeqEndHandle(), QString::fromLatin1(text));
+        EXPECT_EQ(e.SeqEndHandle(), QString::fromLatin1(text));
+    }
+    // The SEQEND's other pairs are shared between inserts, and each reads its own.
+    PlanixEntity a, b;
+    const auto tags = std::make_shared<const DxfTags>(DxfTags{{8, QStringLiteral("PORTE")}});
+    a.setSeqEndTags(tags);
+    b.setSeqEndTags(tags);
+    b.setSeqEndTags(std::make_shared<const DxfTags>(DxfTags{{8, QStringLiteral("0")}}));
+    ASSERT_EQ(a.SeqEndTags().size(), 1u);
+    EXPECT_EQ(a.SeqEndTags()[0].value, QStringLiteral("PORTE"));
+    EXPECT_EQ(b.SeqEndTags()[0].value, QStringLiteral("0"));
+    EXPECT_TRUE(PlanixEntity().SeqEndTags().empty());
+}
