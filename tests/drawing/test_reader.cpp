@@ -358,6 +358,19 @@ TEST(ReadDXF, EachInsertAndEachKeptRecordReadsItsOwnPairs)
                             {2, QStringLiteral("SOLID")}};
     EXPECT_EQ(e(5)->RawTags(), first);
     EXPECT_EQ(e(6)->RawTags(), second);
+
+    // More distinct values than the table of recent ones holds: each still reads as written.
+    QByteArray many = Dxf({{0, "HATCH"}, {8, "0"}});
+    DxfTags want = {{8, QStringLiteral("0")}};
+    for (int k = 0; k < 3000; ++k) {
+        const QByteArray v = QByteArray::number(k) + ".5";
+        many += " 10\r\n" + v + "\r\n";
+        want.push_back({10, QString::fromLatin1(v)});
+    }
+    PlanixDrawing m;
+    m.ReadDXFData(withHeader("AC1015", Section("ENTITIES", many)));
+    ASSERT_EQ(m.Entities.Count(), 1);
+    EXPECT_EQ(m.Entities.Item(1)->RawTags(), want);
 }
 
 TEST(ReadDXF, SplineKeepsKnotsControlAndFitPoints)
