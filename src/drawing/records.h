@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -564,17 +565,21 @@ public:                                                                         
         touch();                                                                                   \
     }
 
+// The text of a member held as a QString or as a PlanixName.
+inline const QString &PlanixTextOf(const QString &s) { return s; }
+inline const QString &PlanixTextOf(const PlanixName &n) { return n.text(); }
+
 #define PLANIX_PART_TEXT_IMPL(Name, Part, Store)                                                   \
 public:                                                                                            \
     const QString &Name() const                                                                    \
     {                                                                                              \
         const auto *p = Part##_();                                                                 \
-        return p ? p->Name : noText();                                                             \
+        return p ? PlanixTextOf(p->Name) : noText();                                               \
     }                                                                                              \
     void set##Name(const QString &v)                                                               \
     {                                                                                              \
         if (Part##_() || !v.isEmpty())                                                             \
-            Part().Name = Store;                                                                   \
+            Part().Name = std::remove_reference_t<decltype(Part().Name)>(Store);                   \
         touch();                                                                                   \
     }
 
@@ -583,18 +588,7 @@ public:                                                                         
 
 // A PlanixName member of a part; the second setter takes one already made.
 #define PLANIX_PART_SHARED_IMPL(Name, Part, Store)                                                 \
-public:                                                                                            \
-    const QString &Name() const                                                                    \
-    {                                                                                              \
-        const auto *p = Part##_();                                                                 \
-        return p ? p->Name.text() : noText();                                                      \
-    }                                                                                              \
-    void set##Name(const QString &v)                                                               \
-    {                                                                                              \
-        if (Part##_() || !v.isEmpty())                                                             \
-            Part().Name = PlanixName(Store);                                                       \
-        touch();                                                                                   \
-    }                                                                                              \
+    PLANIX_PART_TEXT_IMPL(Name, Part, Store)                                                       \
     void set##Name(PlanixName v)                                                                   \
     {                                                                                              \
         if (Part##_() || !v.isEmpty())                                                             \

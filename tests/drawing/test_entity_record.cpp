@@ -6,28 +6,44 @@
 
 #include <gtest/gtest.h>
 
-TEST(EntityRecord, EveryFieldReadsWhatWasStoredAndZeroAgainAfterIt)
+namespace {
+
+// Each field of a record's table, stored alone, reads back what was stored, in the record and in a
+// copy of it, and no other field takes it; stored empty, it reads empty again.
+template <class R>
+void everyFieldReadsWhatWasStored()
 {
-    for (const DxfField<PlanixEntity> &f : DxfFields<PlanixEntity>()) {
-        PlanixEntity e;
+    for (const DxfField<R> &f : DxfFields<R>()) {
+        R r;
         const bool text = f.kind == DxfKind::Text || f.kind == DxfKind::TextUpper;
         const DxfValue v = text ? DxfValue{0, QStringLiteral("V%1").arg(f.code)} : DxfValue{double(f.code % 97 + 3), {}};
-        f.store(e, v);
-        if (text)
-            EXPECT_EQ(f.load(e).text, v.text) << f.code;
-        else
-            EXPECT_EQ(f.load(e).num, v.num) << f.code;
-        // No other field took the value.
-        for (const DxfField<PlanixEntity> &g : DxfFields<PlanixEntity>()) {
+        f.store(r, v);
+        const R copy = r;
+        for (const R *x : std::initializer_list<const R *>{&r, &copy}) {
+            if (text)
+                EXPECT_EQ(f.load(*x).text, v.text) << f.code;
+            else
+                EXPECT_EQ(f.load(*x).num, v.num) << f.code;
+        }
+        for (const DxfField<R> &g : DxfFields<R>()) {
             if (g.code == f.code)
                 continue;
-            EXPECT_TRUE(g.load(e).text.isEmpty()) << f.code << " then " << g.code;
-            EXPECT_EQ(g.load(e).num, 0) << f.code << " then " << g.code;
+            for (const R *x : std::initializer_list<const R *>{&r, &copy}) {
+                EXPECT_TRUE(g.load(*x).text.isEmpty()) << f.code << " then " << g.code;
+                EXPECT_EQ(g.load(*x).num, 0) << f.code << " then " << g.code;
+            }
         }
-        f.store(e, DxfValue{});
-        EXPECT_TRUE(f.load(e).text.isEmpty()) << f.code;
-        EXPECT_EQ(f.load(e).num, 0) << f.code;
+        f.store(r, DxfValue{});
+        EXPECT_TRUE(f.load(r).text.isEmpty()) << f.code;
+        EXPECT_EQ(f.load(r).num, 0) << f.code;
     }
+}
+
+}   // namespace
+
+TEST(EntityRecord, EveryFieldReadsWhatWasStoredAndZeroAgainAfterIt)
+{
+    everyFieldReadsWhatWasStored<PlanixEntity>();
 }
 
 TEST(EntityRecord, ACopyOwnsItsRarelyUsedMembers)
@@ -133,26 +149,7 @@ TEST(EntityRecord, HandlesAndOwnersComeBackAsTheyWereRead)
 // does: each member still reads what was last given to it, and nothing else.
 TEST(EntityRecord, EveryVertexFieldReadsWhatWasStoredAndZeroAgainAfterIt)
 {
-    for (const DxfField<PlanixVertex> &f : DxfFields<PlanixVertex>()) {
-        PlanixVertex v;
-        const bool text = f.kind == DxfKind::Text || f.kind == DxfKind::TextUpper;
-        const DxfValue in = text ? DxfValue{0, QStringLiteral("V%1").arg(f.code)} : DxfValue{double(f.code % 97 + 3), {}};
-        f.store(v, in);
-        const PlanixVertex copy = v;
-        if (text)
-            EXPECT_EQ(f.load(copy).text, in.text) << f.code;
-        else
-            EXPECT_EQ(f.load(copy).num, in.num) << f.code;
-        for (const DxfField<PlanixVertex> &g : DxfFields<PlanixVertex>()) {
-            if (g.code == f.code)
-                continue;
-            EXPECT_TRUE(g.load(copy).text.isEmpty()) << f.code << " then " << g.code;
-            EXPECT_EQ(g.load(copy).num, 0) << f.code << " then " << g.code;
-        }
-        f.store(v, DxfValue{});
-        EXPECT_TRUE(f.load(v).text.isEmpty()) << f.code;
-        EXPECT_EQ(f.load(v).num, 0) << f.code;
-    }
+    everyFieldReadsWhatWasStored<PlanixVertex>();
 }
 
 // Names held once for the program: two records given the same name read it, a new name replaces
