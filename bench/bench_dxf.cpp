@@ -2,9 +2,13 @@
 // the same run.
 //   bench_dxf [plan.dxf]   (without a file, bench/genera_pianta_dxf.py writes a 50 MB one first)
 //   bench_dxf --cold plan.dxf    one read in this process: seconds, peak MB, MB before the read
-//   bench_dxf --write plan.dxf   one read, then one write of version 2000: the write's seconds
+//   bench_dxf --write plan.dxf [out.dxf]   one read, then one write of version 2000: the write's
+//                                          seconds (the file kept at out.dxf when given)
+//   bench_dxf --dump plan.dxf out.txt      one read, then every entity of the drawing and of its
+//                                          blocks written out field by field, to compare two reads
 #include "drawing/dxf_writer.h"
 #include "drawing/planix_drawing.h"
+#include "drawing/record_fields.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,6 +16,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
@@ -49,6 +54,52 @@ double peakMegabytes()
     return -1;
 }
 
+// One line per field of a record, as the field table gives it back, then its kept pairs.
+template <class R>
+void dumpRecord(QTextStream &out, const R &r)
+{
+    for (const DxfField<R> &f : DxfFields<R>()) {
+        const DxfValue v = f.load(r);
+        out << ' ' << f.code << '=';
+        if (f.kind == DxfKind::Text || f.kind == DxfKind::TextUpper)
+            out << v.text;
+        else
+            out << QString::number(v.num, 'g', 17);
+    }
+    for (const DxfExtraTag &x : r.ExtraTags)
+        out << " [" << x.position << ' ' << x.tag.code << ' ' << x.tag.value << ']';
+    out << '\n';
+}
+
+void dumpEntities(QTextStream &out, const PlanixCollection<PlanixEntity> &entities)
+{
+    for (const auto &e : entities) {
+        out << e->EntityType() << ' ' << e->LayerName() << " text=" << e->Text() << " block=" << e->BlockName()
+            << " tag=" << e->TagString() << " seqend=" << e->SeqEndHandle() << " owner-kept=";
+        DxfExtraTags scratch;
+        for (const DxfExtraTag &x : e->KeptPairs(scratch))
+            out << " [" << x.position << ' ' << x.tag.code << ' ' << x.tag.value << ' ' << x.after << ' '
+                << x.afterOccurrence << ']';
+        dumpRecord(out, *e);
+        for (const DxfTag &t : e->RawTags())
+            out << "  raw " << t.code << ' ' << t.value << '\n';
+        for (const DxfTag &t : e->SeqEndTags())
+            out << "  seqend " << t.code << ' ' << t.value << '\n';
+        for (const auto &v : e->Vertexes) {
+            out << "  vertex";
+            dumpRecord(out, *v);
+        }
+        for (const auto &p : e->ControlPoints())
+            out << "  control " << QString::number(p->X(), 'g', 17) << ' ' << QString::number(p->Y(), 'g', 17)
+                << ' ' << QString::number(p->z(), 'g', 17) << '\n';
+        for (const auto &p : e->FitPoints())
+            out << "  fit " << QString::number(p->X(), 'g', 17) << ' ' << QString::number(p->Y(), 'g', 17) << ' '
+                << QString::number(p->z(), 'g', 17) << '\n';
+        for (const auto &k : e->Knots())
+            out << "  knot " << QString::number(k->KnotValue(), 'g', 17) << '\n';
+    }
+}
+
 // A user's single read in a fresh process: the seconds and the peak memory, measured by a child
 // run of this program with --cold.
 std::pair<double, double> coldRead(const QString &self, const QString &file)
@@ -76,13 +127,29 @@ int main(int argc, char **argv)
         std::printf("%.3f %.1f %.1f\n", s, peakMegabytes(), before);
         return 0;
     }
+    if (argc > 3 && QByteArray(argv[1]) == "--dump") {
+        PlanixDrawing d;
+        d.ReadDXF(QString::fromLocal8Bit(argv[2]));
+        QFile f(QString::fromLocal8Bit(argv[3]));
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        QTextStream out(&f);
+        out << d.Entities.Count() << " entities\n";
+        dumpEntities(out, d.Entities);
+        for (const auto &b : d.Blocks) {
+            out << "block " << b->BlockName() << '\n';
+            dumpEntities(out, b->Entities);
+        }
+        return 0;
+    }
     if (argc > 2 && QByteArray(argv[1]) == "--write") {
         PlanixDrawing d;
         d.ReadDXF(QString::fromLocal8Bit(argv[2]));
         QTemporaryDir out;
+        const QString target = argc > 3 ? QString::fromLocal8Bit(argv[3]) : out.filePath(QStringLiteral("scritta.dxf"));
         QElapsedTimer t;
         t.start();
-        if (!WriteDXF(d, out.filePath(QStringLiteral("scritta.dxf")), false, 6, 2000))
+        if (!WriteDXF(d, target, false, 6, 2000))
             return 1;
         std::printf("%.3f\n", double(t.nsecsElapsed()) / 1e9);
         return 0;

@@ -70,6 +70,15 @@ QString unescapeUnicode(QString s)
 
 }   // namespace
 
+bool DxfPlainNumber(std::string_view s, double &v)
+{
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    // A whole text read to a finite value: "inf" and "nan", which from_chars also takes, are not.
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
+}
+
 double DxfNumber(std::string_view line)
 {
     // Fast path: the common clean number.
@@ -82,15 +91,8 @@ double DxfNumber(std::string_view line)
     std::string_view s = line.substr(b, e - b);
     if (s.empty())
         return 0;
-    {
-        std::string_view t = s;
-        if (!t.empty() && t.front() == '+')
-            t.remove_prefix(1);
-        double v = 0;
-        const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
-        if (r.ec == std::errc() && r.ptr == t.data() + t.size() && t.find_first_of("nNiI") == std::string_view::npos)
-            return v;
-    }
+    if (double v; DxfPlainNumber(s, v))
+        return v;
     // The general rule: blanks skipped anywhere, D as exponent letter, first other character ends.
     char buf[128];
     size_t n = 0;
@@ -287,7 +289,7 @@ void DxfLineSource::releaseBehind()
 #ifdef Q_OS_LINUX
     static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
     // The record being read stays: a margin behind the position.
-    const char *upto = p_ - (1 << 20);
+    const char *upto = p_ - (256 << 10);
     const uintptr_t from = (uintptr_t(released_) + page - 1) & ~(page - 1);
     const uintptr_t to = uintptr_t(upto) & ~(page - 1);
     if (to > from)

@@ -10,6 +10,9 @@
 // at most one point and an optional exponent (E or D); the first other character ends it; 0 when
 // the line does not begin with a number. The locale plays no part.
 double DxfNumber(std::string_view line);
+// True, with the value, when `text` is a finite number and nothing else (no blank, no D exponent):
+// the usual value line, which DxfNumber reads the same.
+bool DxfPlainNumber(std::string_view text, double &value);
 double DxfNumber(const QString &line);
 
 // Rounded to the nearest integer, halves to the even neighbour.
@@ -84,7 +87,8 @@ public:
     int lineNumber() const { return lineNumber_; }
 
 private:
-    static constexpr qint64 ReleaseStep = 4 << 20;
+    // Fine steps: the pages still held count in the read's peak memory.
+    static constexpr qint64 ReleaseStep = 1 << 20;
     void releaseBehind();
 
     const char *p_;

@@ -206,8 +206,12 @@ void DxfReader::noNumber(const Tag &t)
         v.remove_suffix(1);
     if (v.empty())
         return;
-    const bool digit = v.find_first_of("0123456789") != std::string_view::npos;
-    if (!digit || v.find_first_of("nNiI") != std::string_view::npos)
+    bool digit = false, letter = false;
+    for (const char c : v) {
+        digit = digit || unsigned(c - '0') < 10;
+        letter = letter || c == 'n' || c == 'N' || c == 'i' || c == 'I';
+    }
+    if (!digit || letter)
         problem(t.line, QStringLiteral("«%1» non è un numero").arg(QString::fromLatin1(v.data(), qsizetype(std::min<size_t>(v.size(), 40)))));
 }
 
@@ -217,8 +221,11 @@ DxfValue DxfReader::convert(DxfKind kind, const Tag &t)
     case DxfKind::Text: return {0, trimmed(t.value)};
     case DxfKind::TextUpper: return {0, trimmed(t.value).toUpper()};
     case DxfKind::Float: {
-        noNumber(t);
-        const double v = number(t.value);
+        double v;
+        if (!DxfPlainNumber(t.value, v)) {
+            noNumber(t);
+            v = number(t.value);
+        }
         if (std::fabs(v) > std::numeric_limits<float>::max()) {
             problem(t.line, QStringLiteral("valore fuori dall'intervallo di un numero a precisione singola"));
             return {v > 0 ? double(std::numeric_limits<float>::max()) : -double(std::numeric_limits<float>::max()), {}};
@@ -226,8 +233,12 @@ DxfValue DxfReader::convert(DxfKind kind, const Tag &t)
         return {double(float(v)), {}};
     }
     case DxfKind::Double: {
-        noNumber(t);
-        const double v = number(t.value);
+        // The usual value line is a plain number: nothing to report, nothing to skip.
+        double v;
+        if (!DxfPlainNumber(t.value, v)) {
+            noNumber(t);
+            v = number(t.value);
+        }
         if (!std::isfinite(v)) {
             problem(t.line, QStringLiteral("numero non valido"));
             return {0, {}};
@@ -896,11 +907,45 @@ void DxfReader::readBlock(const QString &filter)
 
 // --- ENTITIES -----------------------------------------------------------------------------------
 
+std::shared_ptr<const DxfTags> DxfReader::sharedSeqEnd(DxfTags &&tags)
+{
+    if (tags.empty())
+        return nullptr;
+    if (!lastSeqEnd_ || *lastSeqEnd_ != tags)
+        lastSeqEnd_ = std::make_shared<const DxfTags>(std::move(tags));
+    return lastSeqEnd_;
+}
+
+QString DxfReader::recentValue(std::string_view bytes)
+{
+    if (bytes.size() > 15)
+        return dec_.decode(bytes);
+    if (recent_.empty())
+        recent_.resize(1024);
+    RecentValue &r = recent_[std::hash<std::string_view>{}(bytes) % recent_.size()];
+    if (!r.used || r.bytes != bytes) {
+        r.bytes.assign(bytes);
+        r.text = dec_.decode(bytes);
+        r.used = true;
+    }
+    return r.text;
+}
+
+DxfReader::UpperName &DxfReader::sharedUpper(std::string_view bytes)
+{
+    if (const auto it = upperNames_.find(bytes); it != upperNames_.end())
+        return it->second;
+    const QString &text = shared(trimmed(bytes).toUpper());
+    return upperNames_.emplace(std::string(bytes), UpperName{text, PlanixName(text)}).first->second;
+}
+
 bool DxfReader::readEntities(bool blockMode)
 {
     Tag t;
     std::vector<Tag> tags;
     lastInsert_.reset();
+    upperNames_.clear();
+    recent_.clear();
     while (next(t)) {
         if (t.code != 0)
             continue;   // pairs before the first record
@@ -912,26 +957,30 @@ bool DxfReader::readEntities(bool blockMode)
             pushBack(t);
             return false;
         }
-        const QString typeName = shared(trimmed(t.value).toUpper());
+        UpperName &typeName = sharedUpper(t.value);
+        if (typeName.known < 0)
+            typeName.known = knownEntityTypes().contains(typeName.text);
         // An entity cut short by the end of the file is left out: its geometry is not whole.
         if (!readRecord(tags))
             return false;
-        entity(typeName, tags, blockMode);
+        entity(typeName.text, typeName.known > 0, tags, blockMode);
     }
     return false;
 }
 
-void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMode)
+void DxfReader::entity(const QString &type, bool knownType, std::vector<Tag> &tags, bool blockMode)
 {
     if (type == QLatin1String("SEQEND")) {
         // The end of an insert's attributes: its handle belongs to the insert.
         if (lastInsert_) {
+            DxfTags kept;
             for (const Tag &g : tags) {
                 if (g.code == 5)
                     lastInsert_->setSeqEndHandle(trimmed(g.value));
                 else
-                    lastInsert_->SeqEndTags().push_back(rawShared(g));
+                    kept.push_back(rawShared(g));
             }
+            lastInsert_->setSeqEndTags(sharedSeqEnd(std::move(kept)));
         }
         lastInsert_.reset();
         return;
@@ -940,16 +989,19 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
     d_.Entity = e;
     e->setColor(-1);
     e->setEntityType(type);
-    const bool lw = type == QLatin1String("LWPOLYLINE");
-    const bool spline = type == QLatin1String("SPLINE");
-    const bool mtext = type == QLatin1String("MTEXT");
-    const bool pd = type == QLatin1String("3DSOLID") || type == QLatin1String("BODY") ||
-                    type == QLatin1String("REGION");
-    const bool tolerance = type == QLatin1String("TOLERANCE");
-    const bool ole = type == QLatin1String("OLEFRAME") || type == QLatin1String("OLE2FRAME");
-    const bool insertLike = type == QLatin1String("INSERT") || type == QLatin1String("DIMENSION");
-    const bool attrib = type == QLatin1String("ATTDEF") || type == QLatin1String("ATTRIB");
-    bool keepRaw = !knownEntityTypes().contains(type);
+    // The kind's descriptor names the type: no text compared for each record.
+    using K = PlanixKindId;
+    const K kind = e->Kind().id;
+    const bool lw = kind == K::LwPolyline;
+    const bool spline = kind == K::Spline;
+    const bool mtext = kind == K::MText;
+    const bool pd = kind == K::Solid3D || kind == K::Body || kind == K::Region;
+    const bool tolerance = kind == K::Tolerance;
+    const bool ole = kind == K::OleFrame || kind == K::Ole2Frame;
+    const bool insertLike = kind == K::Insert || kind == K::Dimension;
+    const bool attrib = kind == K::Attdef || kind == K::Attrib;
+    const bool polyline = kind == K::Polyline;
+    bool keepRaw = !knownType;
 
     struct Slot {
         double x = 0, y = 0, z = 0;
@@ -984,7 +1036,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
             int at = layout ? layout->markerIndex(DxfTrim(g.value), lastMarker + 1) : -1;
             // A polyline's marker comes before its flags: each of its forms has the same items.
             for (int flags : {8, 16, 64}) {
-                if (at >= 0 || type != QLatin1String("POLYLINE"))
+                if (at >= 0 || !polyline)
                     break;
                 at = e->Kind().layout(flags)->markerIndex(DxfTrim(g.value), lastMarker + 1);
             }
@@ -1062,10 +1114,10 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
         } else if (c == 2) {
             // Block names and tags repeat from record to record: one copy of each.
             if (insertLike)
-                e->setBlockName(shared(trimmed(g.value).toUpper()));
+                e->setBlockName(sharedUpper(g.value).name);
             else if (attrib)
-                e->setTagString(shared(trimmed(g.value).toUpper()));
-            else if (type == QLatin1String("SHAPE"))
+                e->setTagString(sharedUpper(g.value).name);
+            else if (kind == K::Shape)
                 e->setText(trimmed(g.value));
             else
                 consumed = false;
@@ -1074,9 +1126,9 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 collection = true;
                 // The chunks are joined as they stand: a blank at a chunk's edge is text too.
                 e->setAdditionalText(e->AdditionalText() + text(g.value));
-            } else if (type == QLatin1String("ATTDEF")) {
+            } else if (kind == K::Attdef) {
                 e->setPromptString(trimmed(g.value));
-            } else if (tolerance || type == QLatin1String("DIMENSION")) {
+            } else if (tolerance || kind == K::Dimension) {
                 e->setDimensionStyle(trimmed(g.value));
             } else if (pd) {
                 collection = true;
@@ -1093,15 +1145,20 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 consumed = false;
             }
         } else if (c == 8) {
-            const QString name = shared(trimmed(g.value).toUpper());
-            e->setLayerName(name);
-            if (!layerNamed(name)) {
-                QString lt;
-                if (d_.CurrentLineType.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) != 0)
-                    lt = d_.CurrentLineType;
-                else if (!d_.LineTypes.isEmpty())
-                    lt = d_.LineTypes.Item(1)->LineTypeName();
-                d_.AddLayer(name, 7, lt);
+            UpperName &layer = sharedUpper(g.value);
+            const QString &name = layer.text;
+            e->setLayerName(layer.name);
+            // A layer, once there, stays for the rest of the read: looked up once.
+            if (!layer.layerMade) {
+                if (!layerNamed(name)) {
+                    QString lt;
+                    if (d_.CurrentLineType.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) != 0)
+                        lt = d_.CurrentLineType;
+                    else if (!d_.LineTypes.isEmpty())
+                        lt = d_.LineTypes.Item(1)->LineTypeName();
+                    d_.AddLayer(name, 7, lt);
+                }
+                layer.layerMade = layerNamed(name) != nullptr;
             }
         } else if (c == 310) {
             if (ole) {
@@ -1183,12 +1240,12 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
     if (keepRaw) {
         e->RawTags().reserve(tags.size());
         for (const Tag &g : tags)
-            e->RawTags().push_back(raw(g, dec_));
+            e->RawTags().push_back({g.code, recentValue(g.value)});
         e->ExtraTags.clear();
         e->DropOwner();
     }
 
-    if (type == QLatin1String("POLYLINE")) {
+    if (polyline) {
         // Its vertices follow, up to its SEQEND.
         Tag t;
         std::vector<Tag> vtags;
@@ -1214,12 +1271,14 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
             }
             if (is(t.value, "SEQEND")) {
                 readRecord(vtags);
+                DxfTags kept;
                 for (const Tag &g : vtags) {
                     if (g.code == 5)
                         e->setSeqEndHandle(trimmed(g.value));
                     else
-                        e->SeqEndTags().push_back(rawShared(g));
+                        kept.push_back(rawShared(g));
                 }
+                e->setSeqEndTags(sharedSeqEnd(std::move(kept)));
                 closed = true;
                 break;
             }
@@ -1230,9 +1289,9 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
             problem(src_.lineNumber(), QStringLiteral("POLYLINE senza SEQEND"));
     }
 
-    if (type == QLatin1String("INSERT"))
+    if (kind == K::Insert)
         lastInsert_ = e;
-    else if (type != QLatin1String("ATTRIB"))
+    else if (kind != K::Attrib)
         lastInsert_.reset();
 
     if (blockMode) {

@@ -6,7 +6,9 @@
 #include "drawing/planix_drawing.h"
 #include "drawing/record_fields.h"
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class DxfReader {
@@ -73,7 +75,7 @@ private:
     void readBlock(const QString &filter);
     // Reads entity records up to ENDSEC or ENDBLK (consumed, true) or another end (false).
     bool readEntities(bool blockMode);
-    void entity(const QString &type, std::vector<Tag> &tags, bool blockMode);
+    void entity(const QString &type, bool known, std::vector<Tag> &tags, bool blockMode);
     void readObjects();
     void skipSection(const QString &name, bool keep);
 
@@ -103,8 +105,37 @@ private:
             r.value = shared(r.value);
         return r;
     }
+    // Entity types, layer and block names by the bytes a file writes them in: the same few stand in
+    // every record, so each is decoded, trimmed, upper-cased and shared once per section read (the
+    // decoder does not change within a section). `known`: a type the model holds whole, -1 not asked.
+    struct UpperName {
+        QString text;
+        PlanixName name;   // the same, as records hold it
+        int known = -1;
+        bool layerMade = false;   // as a layer name: the drawing has that layer
+    };
+    struct BytesHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, UpperName, BytesHash, std::equal_to<>> upperNames_;
+    UpperName &sharedUpper(std::string_view bytes);
+    // Values of the pairs of records kept whole (a hatch's markers, flags and coordinates), as
+    // recently met: the same short texts repeat from record to record. A table of a fixed size, not
+    // a map of every value, so that a file of distinct values costs it nothing; emptied with the
+    // names above.
+    struct RecentValue {
+        std::string bytes;
+        QString text;
+        bool used = false;
+    };
+    std::vector<RecentValue> recent_;
+    QString recentValue(std::string_view bytes);
     // Layers by exact name, so that each entity's layer is looked up once.
     QHash<QString, std::shared_ptr<PlanixLayer>> knownLayers_;
     std::shared_ptr<PlanixLayer> layerNamed(const QString &name);
     std::shared_ptr<PlanixEntity> lastInsert_;
+    // The other pairs of the SEQEND last read: the next one, most often the same, shares them.
+    std::shared_ptr<const DxfTags> lastSeqEnd_;
+    std::shared_ptr<const DxfTags> sharedSeqEnd(DxfTags &&tags);
 };

@@ -2,6 +2,9 @@
 
 #include "drawing/planix_drawing.h"
 
+#include <mutex>
+#include <unordered_set>
+
 namespace {
 
 template <class Ch>
@@ -23,6 +26,21 @@ uint64_t handleNumber(const Ch *s, std::size_t n)
 }
 
 }   // namespace
+
+PlanixName::PlanixName(const QString &text) : p_(&none())
+{
+    if (text.isEmpty())
+        return;
+    struct Hash {
+        size_t operator()(const QString &s) const { return qHash(s); }
+    };
+    static std::mutex lock;
+    // Never destroyed: records may outlive every static object at exit. Its nodes stay where they
+    // are as it grows, so a record's pointer holds.
+    static auto *names = new std::unordered_set<QString, Hash>;
+    std::lock_guard<std::mutex> g(lock);
+    p_ = &*names->insert(text).first;
+}
 
 uint64_t PlanixHandleNumber(QStringView text) { return handleNumber(text.utf16(), std::size_t(text.size())); }
 
@@ -64,6 +82,30 @@ void PlanixEntity::setHandle(const QString &v)
             more().HandleText.clear();
     } else if (more_() || !v.isEmpty()) {
         more().HandleText = v;
+    }
+    touch();
+}
+
+QString PlanixEntity::SeqEndHandle() const
+{
+    const PlanixEntityRare *r = rare_();
+    if (!r)
+        return {};
+    if (r->SeqEndNumber)
+        return PlanixHandleText(r->SeqEndNumber);
+    return more_() ? more_()->SeqEndText : QString();
+}
+
+void PlanixEntity::setSeqEndHandle(const QString &v)
+{
+    const uint64_t n = PlanixHandleNumber(QStringView(v));
+    if (n || rare_())
+        rare().SeqEndNumber = n;
+    if (n) {
+        if (more_())
+            more().SeqEndText.clear();
+    } else if (more_() || !v.isEmpty()) {
+        more().SeqEndText = v;
     }
     touch();
 }
@@ -115,6 +157,12 @@ void PlanixEntity::ClearCollections()
 }
 
 const QString &PlanixEntity::noText()
+{
+    static const QString none;
+    return none;
+}
+
+const QString &PlanixVertex::noText()
 {
     static const QString none;
     return none;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,68 @@ public:
 
 private:
     T *p_ = nullptr;
+};
+
+// A name that many records hold (a layer, a block, a style): one copy of each distinct text for the
+// whole program, so that a record holds a pointer to it. The copies stay until the program ends:
+// drawings name few layers, blocks and styles.
+class PlanixName {
+public:
+    PlanixName() : p_(&none()) {}
+    explicit PlanixName(const QString &text);
+    const QString &text() const { return *p_; }
+    bool isEmpty() const { return p_->isEmpty(); }
+
+private:
+    static const QString &none()
+    {
+        static const QString empty;
+        return empty;
+    }
+    const QString *p_;
+};
+
+// An ordered, 1-based list of shared records in one pointer (from the pool, made with its first
+// item): most entities have no vertices and hold 8 bytes for them. As PlanixCollection without keys.
+template <class T>
+class PlanixList {
+public:
+    using Ptr = std::shared_ptr<T>;
+
+private:
+    using Items = std::vector<Ptr, PlanixPoolAllocator<Ptr>>;
+
+public:
+    using const_iterator = typename Items::const_iterator;
+
+    int Count() const { return p_ ? int(p_->size()) : 0; }
+    bool isEmpty() const { return !p_ || p_->empty(); }
+    // Position 1 to Count; nullptr outside.
+    Ptr Item(int index) const
+    {
+        if (index < 1 || index > Count())
+            return nullptr;
+        return (*p_)[size_t(index - 1)];
+    }
+    void Add(Ptr item) { p_.make().push_back(std::move(item)); }
+    // Removes entry `index` (1-based); the entries after it move down by one.
+    void Remove(int index)
+    {
+        if (index >= 1 && index <= Count())
+            p_->erase(p_->begin() + (index - 1));
+    }
+    void Clear() { p_.reset(); }
+    void Reserve(int n)
+    {
+        if (n > 0)
+            p_.make().reserve(size_t(n));
+    }
+    const_iterator begin() const { return p_ ? p_->cbegin() : const_iterator(); }
+    const_iterator end() const { return p_ ? p_->cend() : const_iterator(); }
+    const Ptr &Last() const { return p_->back(); }
+
+private:
+    PlanixPart<Items> p_;
 };
 
 // The kept pairs of a record, as a vector of them, in one pointer: the list (from the pool, as the
@@ -185,10 +248,30 @@ public:                                                                         
 private:                                                                                           \
     QString m_##Name;
 
+// A text held as a PlanixName; the second setter takes one already made.
+#define PLANIX_SHARED_IMPL(Name, Store)                                                            \
+public:                                                                                            \
+    const QString &Name() const { return m_##Name.text(); }                                        \
+    void set##Name(const QString &v)                                                               \
+    {                                                                                              \
+        m_##Name = PlanixName(Store);                                                              \
+        touch();                                                                                   \
+    }                                                                                              \
+    void set##Name(PlanixName v)                                                                   \
+    {                                                                                              \
+        m_##Name = v;                                                                              \
+        touch();                                                                                   \
+    }                                                                                              \
+                                                                                                   \
+private:                                                                                           \
+    PlanixName m_##Name;
+
 #define PLANIX_TEXT(Name) PLANIX_TEXT_IMPL(Name, v, touch())
 #define PLANIX_TEXT_QUIET(Name) PLANIX_TEXT_IMPL(Name, v, (void)0)
 // Names stored upper-cased (the whole string, not trimmed).
 #define PLANIX_NAME(Name) PLANIX_TEXT_IMPL(Name, v.toUpper(), touch())
+#define PLANIX_SHARED_TEXT(Name) PLANIX_SHARED_IMPL(Name, v)
+#define PLANIX_SHARED_NAME(Name) PLANIX_SHARED_IMPL(Name, v.toUpper())
 
 // ---------------------------------------------------------------------------------------------
 // Classes and objects
@@ -467,25 +550,89 @@ public:
 // ---------------------------------------------------------------------------------------------
 // Entities and their sub-records
 
+// A member of a record's part (an entity's `rare` or `more`, a vertex's `more`): reads its default while the part is absent.
+#define PLANIX_PART_PROP(Type, Name, Part)                                                         \
+public:                                                                                            \
+    Type Name() const                                                                              \
+    {                                                                                              \
+        const auto *p = Part##_();                                                                 \
+        return p ? p->Name : Type{};                                                               \
+    }                                                                                              \
+    void set##Name(Type v)                                                                         \
+    {                                                                                              \
+        if (Part##_() || v != Type{})                                                              \
+            Part().Name = v;                                                                       \
+        touch();                                                                                   \
+    }
+
+// The text of a member held as a QString or as a PlanixName.
+inline const QString &PlanixTextOf(const QString &s) { return s; }
+inline const QString &PlanixTextOf(const PlanixName &n) { return n.text(); }
+
+#define PLANIX_PART_TEXT_IMPL(Name, Part, Store)                                                   \
+public:                                                                                            \
+    const QString &Name() const                                                                    \
+    {                                                                                              \
+        const auto *p = Part##_();                                                                 \
+        return p ? PlanixTextOf(p->Name) : noText();                                               \
+    }                                                                                              \
+    void set##Name(const QString &v)                                                               \
+    {                                                                                              \
+        if (Part##_() || !v.isEmpty())                                                             \
+            Part().Name = std::remove_reference_t<decltype(Part().Name)>(Store);                   \
+        touch();                                                                                   \
+    }
+
+#define PLANIX_PART_TEXT(Name, Part) PLANIX_PART_TEXT_IMPL(Name, Part, v)
+#define PLANIX_PART_NAME(Name, Part) PLANIX_PART_TEXT_IMPL(Name, Part, v.toUpper())
+
+// A PlanixName member of a part; the second setter takes one already made.
+#define PLANIX_PART_SHARED_IMPL(Name, Part, Store)                                                 \
+    PLANIX_PART_TEXT_IMPL(Name, Part, Store)                                                       \
+    void set##Name(PlanixName v)                                                                   \
+    {                                                                                              \
+        if (Part##_() || !v.isEmpty())                                                             \
+            Part().Name = v;                                                                       \
+        touch();                                                                                   \
+    }
+
+#define PLANIX_PART_SHARED_TEXT(Name, Part) PLANIX_PART_SHARED_IMPL(Name, Part, v)
+#define PLANIX_PART_SHARED_NAME(Name, Part) PLANIX_PART_SHARED_IMPL(Name, Part, v.toUpper())
+
+// The members of a vertex that only the VERTEX records of a POLYLINE give: the vertices of a
+// LWPOLYLINE, most of a plan's, hold their point, widths and bulge alone.
+struct PlanixVertexMore {
+    QString Handle;
+    int32_t Color = 0;
+    float Elev = 0, g50 = 0;
+    int16_t g70 = 0, g71 = 0, g72 = 0, g73 = 0, g74 = 0;
+};
+
 class PlanixVertex : public PlanixRecord {
 public:
     using PlanixRecord::PlanixRecord;
     PLANIX_PROP(double, X0)
     PLANIX_PROP(double, Y0)
     PLANIX_PROP(double, Z0)
-    PLANIX_TEXT(LayerName)
-    PLANIX_PROP(int32_t, Color)
-    PLANIX_PROP(float, Elev)
-    PLANIX_TEXT(Handle)
+    PLANIX_SHARED_TEXT(LayerName)
+    PLANIX_PART_PROP(int32_t, Color, more)
+    PLANIX_PART_PROP(float, Elev, more)
+    PLANIX_PART_TEXT(Handle, more)
     PLANIX_PROP(float, g40)
     PLANIX_PROP(float, g41)
     PLANIX_PROP(float, g42)
-    PLANIX_PROP(float, g50)
-    PLANIX_PROP(int16_t, g70)
-    PLANIX_PROP(int16_t, g71)
-    PLANIX_PROP(int16_t, g72)
-    PLANIX_PROP(int16_t, g73)
-    PLANIX_PROP(int16_t, g74)
+    PLANIX_PART_PROP(float, g50, more)
+    PLANIX_PART_PROP(int16_t, g70, more)
+    PLANIX_PART_PROP(int16_t, g71, more)
+    PLANIX_PART_PROP(int16_t, g72, more)
+    PLANIX_PART_PROP(int16_t, g73, more)
+    PLANIX_PART_PROP(int16_t, g74, more)
+
+private:
+    const PlanixVertexMore *more_() const { return part_.get(); }
+    PlanixVertexMore &more() { return part_.make(); }
+    static const QString &noText();
+    PlanixPart<PlanixVertexMore> part_;
 };
 
 class PlanixKnot : public PlanixRecord {
@@ -547,54 +694,29 @@ struct PlanixEntityMore {
     QString g340, PromptString, AdditionalText, DimensionStyle;
     // The name of a kind without a descriptor of its own.
     QString TypeName;
-    // A handle whose text is not the upper-case hex form of its number.
-    QString HandleText;
+    // A handle whose text is not the upper-case hex form of its number, and a SEQEND's.
+    QString HandleText, SeqEndText;
     DxfTags RawTags;
     PlanixPart<PlanixEntityLists> lists;
 };
 
 // Members of the inserts, attributes and texts of a plan, beside their common ones.
 struct PlanixEntityRare {
-    QString BlockName, TagString, SeqEndHandle, LineType, TextStyle;
-    DxfTags SeqEndTags;
+    PlanixName BlockName, TagString, LineType, TextStyle;
+    // The handle of the SEQEND that closes the entity, as PlanixHandleNumber makes it (its text in
+    // `more` when of another form), and its other pairs: the same few in every insert's SEQEND,
+    // shared while equal.
+    uint64_t SeqEndNumber = 0;
+    std::shared_ptr<const DxfTags> SeqEndTags;
     double Thickness = 0, Elev = 0;
     // Given by few files: the default scale and extrusion are left out.
     float LineTypeScale = 0, ExtrusionX = 0, ExtrusionY = 0, ExtrusionZ = 0;
     int16_t g280 = 0, g281 = 0, g282 = 0, g283 = 0;
+    // Of viewports, polyline meshes and hatches.
+    int16_t g68 = 0, g69 = 0, g75 = 0, g76 = 0;
     PlanixPart<PlanixEntityMore> more;
 };
 
-// A member of one of the parts (`rare` or `more`): reads its default while the part is absent.
-#define PLANIX_PART_PROP(Type, Name, Part)                                                         \
-public:                                                                                            \
-    Type Name() const                                                                              \
-    {                                                                                              \
-        const auto *p = Part##_();                                                                 \
-        return p ? p->Name : Type{};                                                               \
-    }                                                                                              \
-    void set##Name(Type v)                                                                         \
-    {                                                                                              \
-        if (Part##_() || v != Type{})                                                              \
-            Part().Name = v;                                                                       \
-        touch();                                                                                   \
-    }
-
-#define PLANIX_PART_TEXT_IMPL(Name, Part, Store)                                                   \
-public:                                                                                            \
-    const QString &Name() const                                                                    \
-    {                                                                                              \
-        const auto *p = Part##_();                                                                 \
-        return p ? p->Name : noText();                                                             \
-    }                                                                                              \
-    void set##Name(const QString &v)                                                               \
-    {                                                                                              \
-        if (Part##_() || !v.isEmpty())                                                             \
-            Part().Name = Store;                                                                   \
-        touch();                                                                                   \
-    }
-
-#define PLANIX_PART_TEXT(Name, Part) PLANIX_PART_TEXT_IMPL(Name, Part, v)
-#define PLANIX_PART_NAME(Name, Part) PLANIX_PART_TEXT_IMPL(Name, Part, v.toUpper())
 
 // A collection of the lists part with its current item: the const forms read an empty one while
 // the part is absent, the others make it.
@@ -609,7 +731,7 @@ class PlanixEntity : public PlanixRecord {
 public:
     explicit PlanixEntity(std::shared_ptr<DrawingState> state = {});
 
-    PlanixCollection<PlanixVertex> Vertexes;
+    PlanixList<PlanixVertex> Vertexes;
     // The current vertex: the last one added (null without vertices).
     std::shared_ptr<PlanixVertex> Vertex() const { return Vertexes.isEmpty() ? nullptr : Vertexes.Last(); }
     PLANIX_RARE_LIST(PlanixControlPoint, ControlPoint, ControlPoints)
@@ -624,8 +746,12 @@ public:
     const DxfTags &RawTags() const { return more_() ? more_()->RawTags : noTags(); }
     DxfTags &RawTags() { return more().RawTags; }
     // Pairs of the SEQEND that closes a POLYLINE or an INSERT's attributes, other than its handle.
-    const DxfTags &SeqEndTags() const { return rare_() ? rare_()->SeqEndTags : noTags(); }
-    DxfTags &SeqEndTags() { return rare().SeqEndTags; }
+    const DxfTags &SeqEndTags() const { return rare_() && rare_()->SeqEndTags ? *rare_()->SeqEndTags : noTags(); }
+    void setSeqEndTags(std::shared_ptr<const DxfTags> tags)
+    {
+        if (rare_() || (tags && !tags->empty()))
+            rare().SeqEndTags = std::move(tags);
+    }
     // Drops the lists part, the vertices and the current vertex.
     void ClearCollections();
 
@@ -662,15 +788,15 @@ public:
     PLANIX_PROP(double, g50)
     PLANIX_PROP(double, g51)
     PLANIX_PART_PROP(double, Elev, rare)
-    PLANIX_PROP(int16_t, g68)
-    PLANIX_PROP(int16_t, g69)
+    PLANIX_PART_PROP(int16_t, g68, rare)
+    PLANIX_PART_PROP(int16_t, g69, rare)
     PLANIX_PROP(int16_t, g70)
     PLANIX_PROP(int16_t, g71)
     PLANIX_PROP(int16_t, g72)
     PLANIX_PROP(int16_t, g73)
     PLANIX_PROP(int16_t, g74)
-    PLANIX_PROP(int16_t, g75)
-    PLANIX_PROP(int16_t, g76)
+    PLANIX_PART_PROP(int16_t, g75, rare)
+    PLANIX_PART_PROP(int16_t, g76, rare)
     PLANIX_PROP(int16_t, Visibility)
     PLANIX_PROP(int16_t, Space)
 public:
@@ -690,9 +816,20 @@ public:
     PLANIX_PART_PROP(float, ExtrusionY, rare)
     PLANIX_PART_PROP(float, ExtrusionZ, rare)
     PLANIX_PART_TEXT(g340, more)
-    PLANIX_TEXT(Text)
-    PLANIX_PART_NAME(BlockName, rare)
-    PLANIX_PART_NAME(TagString, rare)
+public:
+    // Held apart: most entities have none.
+    const QString &Text() const { return m_Text ? *m_Text : noText(); }
+    void setText(const QString &v)
+    {
+        if (m_Text || !v.isEmpty())
+            m_Text.make() = v;
+        touch();
+    }
+
+private:
+    PlanixPart<QString> m_Text;
+    PLANIX_PART_SHARED_NAME(BlockName, rare)
+    PLANIX_PART_SHARED_NAME(TagString, rare)
     PLANIX_PART_TEXT(PromptString, more)
     PLANIX_PART_TEXT(AdditionalText, more)
 public:
@@ -712,11 +849,12 @@ public:
     void DropOwner() { owner_ = 0; }
     // ExtraTags with that owner put back in front, as the file had them; `scratch` holds them.
     const DxfExtraTags &KeptPairs(DxfExtraTags &scratch) const;
-    PLANIX_PART_TEXT(SeqEndHandle, rare)
-    PLANIX_NAME(LayerName)
-    PLANIX_PART_NAME(LineType, rare)
+    QString SeqEndHandle() const;
+    void setSeqEndHandle(const QString &v);
+    PLANIX_SHARED_NAME(LayerName)
+    PLANIX_PART_SHARED_NAME(LineType, rare)
     PLANIX_PART_TEXT(DimensionStyle, more)
-    PLANIX_PART_TEXT(TextStyle, rare)
+    PLANIX_PART_SHARED_TEXT(TextStyle, rare)
 public:
     // Held in single precision.
     double Thickness() const { return rare_() ? rare_()->Thickness : 0.0; }

@@ -18,7 +18,8 @@ TEST(DxfLines, NumbersFollowTheLineRule)
         double value;
     };
     for (const C &c : {C{"1.5E+2", 150}, C{"12,5", 12}, C{"abc", 0}, C{"", 0}, C{"  -3.25  ", -3.25},
-                       C{"1 000", 1000}, C{"2D3", 2000}, C{"+7", 7}, C{".5", 0.5}, C{"4E", 4}, C{"1e-2x", 0.01}})
+                       C{"1 000", 1000}, C{"2D3", 2000}, C{"+7", 7}, C{".5", 0.5}, C{"4E", 4}, C{"1e-2x", 0.01},
+                       C{"inf", 0}, C{"-INF", 0}, C{"nan", 0}, C{"+infinity", 0}})
         EXPECT_DOUBLE_EQ(DxfNumber(std::string_view(c.line)), c.value) << c.line;
 }
 

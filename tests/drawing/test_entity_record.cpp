@@ -6,28 +6,44 @@
 
 #include <gtest/gtest.h>
 
-TEST(EntityRecord, EveryFieldReadsWhatWasStoredAndZeroAgainAfterIt)
+namespace {
+
+// Each field of a record's table, stored alone, reads back what was stored, in the record and in a
+// copy of it, and no other field takes it; stored empty, it reads empty again.
+template <class R>
+void everyFieldReadsWhatWasStored()
 {
-    for (const DxfField<PlanixEntity> &f : DxfFields<PlanixEntity>()) {
-        PlanixEntity e;
+    for (const DxfField<R> &f : DxfFields<R>()) {
+        R r;
         const bool text = f.kind == DxfKind::Text || f.kind == DxfKind::TextUpper;
         const DxfValue v = text ? DxfValue{0, QStringLiteral("V%1").arg(f.code)} : DxfValue{double(f.code % 97 + 3), {}};
-        f.store(e, v);
-        if (text)
-            EXPECT_EQ(f.load(e).text, v.text) << f.code;
-        else
-            EXPECT_EQ(f.load(e).num, v.num) << f.code;
-        // No other field took the value.
-        for (const DxfField<PlanixEntity> &g : DxfFields<PlanixEntity>()) {
+        f.store(r, v);
+        const R copy = r;
+        for (const R *x : std::initializer_list<const R *>{&r, &copy}) {
+            if (text)
+                EXPECT_EQ(f.load(*x).text, v.text) << f.code;
+            else
+                EXPECT_EQ(f.load(*x).num, v.num) << f.code;
+        }
+        for (const DxfField<R> &g : DxfFields<R>()) {
             if (g.code == f.code)
                 continue;
-            EXPECT_TRUE(g.load(e).text.isEmpty()) << f.code << " then " << g.code;
-            EXPECT_EQ(g.load(e).num, 0) << f.code << " then " << g.code;
+            for (const R *x : std::initializer_list<const R *>{&r, &copy}) {
+                EXPECT_TRUE(g.load(*x).text.isEmpty()) << f.code << " then " << g.code;
+                EXPECT_EQ(g.load(*x).num, 0) << f.code << " then " << g.code;
+            }
         }
-        f.store(e, DxfValue{});
-        EXPECT_TRUE(f.load(e).text.isEmpty()) << f.code;
-        EXPECT_EQ(f.load(e).num, 0) << f.code;
+        f.store(r, DxfValue{});
+        EXPECT_TRUE(f.load(r).text.isEmpty()) << f.code;
+        EXPECT_EQ(f.load(r).num, 0) << f.code;
     }
+}
+
+}   // namespace
+
+TEST(EntityRecord, EveryFieldReadsWhatWasStoredAndZeroAgainAfterIt)
+{
+    everyFieldReadsWhatWasStored<PlanixEntity>();
 }
 
 TEST(EntityRecord, ACopyOwnsItsRarelyUsedMembers)
@@ -127,4 +143,57 @@ TEST(EntityRecord, HandlesAndOwnersComeBackAsTheyWereRead)
     PlanixEntity f;
     EXPECT_FALSE(f.setOwnerAfterHandle(" 1F"));
     EXPECT_TRUE(f.KeptPairs(scratch).empty());
+}
+
+// The vertex holds the members only a POLYLINE's VERTEX gives in a part of its own, as the entity
+// does: each member still reads what was last given to it, and nothing else.
+TEST(EntityRecord, EveryVertexFieldReadsWhatWasStoredAndZeroAgainAfterIt)
+{
+    everyFieldReadsWhatWasStored<PlanixVertex>();
+}
+
+// Names held once for the program: two records given the same name read it, a new name replaces
+// it in one record only, and the entity's layer is upper-cased while a vertex's is kept as given.
+TEST(EntityRecord, SharedNamesReadWhatEachRecordWasGiven)
+{
+    PlanixEntity a, b;
+    a.setLayerName(QStringLiteral("Pareti"));
+    b.setLayerName(QStringLiteral("PARETI"));
+    a.setTextStyle(QStringLiteral("Note"));
+    b.setBlockName(QStringLiteral("porta"));
+    EXPECT_EQ(a.LayerName(), QStringLiteral("PARETI"));
+    EXPECT_EQ(&a.LayerName(), &b.LayerName());
+    b.setLayerName(QStringLiteral("testi"));
+    EXPECT_EQ(a.LayerName(), QStringLiteral("PARETI"));
+    EXPECT_EQ(b.LayerName(), QStringLiteral("TESTI"));
+    EXPECT_EQ(a.TextStyle(), QStringLiteral("Note"));
+    EXPECT_EQ(b.BlockName(), QStringLiteral("PORTA"));
+    EXPECT_TRUE(a.BlockName().isEmpty());
+    b.setLayerName(QString());
+    EXPECT_TRUE(b.LayerName().isEmpty());
+    PlanixVertex v;
+    v.setLayerName(QStringLiteral("Pareti"));
+    EXPECT_EQ(v.LayerName(), QStringLiteral("Pareti"));
+}
+
+TEST(EntityRecord, TheSeqEndHandleComesBackAsItWasGiven)
+{
+    for (const char *text : {"9B", "0", "009B", "9b", "FFFFFFFFFFFFFFFF", ""}) {
+        PlanixEntity e;
+        e.setSeqEndHandle(QStringLiteral("1A"));
+        e.setSeqEndHandle(QString::fromLatin1(text));
+        const PlanixEntity copy = e;
+        EXPECT_EQ(copy.SeqEndHandle(), QString::fromLatin1(text));
+        EXPECT_EQ(e.SeqEndHandle(), QString::fromLatin1(text));
+    }
+    // The SEQEND's other pairs are shared between inserts, and each reads its own.
+    PlanixEntity a, b;
+    const auto tags = std::make_shared<const DxfTags>(DxfTags{{8, QStringLiteral("PORTE")}});
+    a.setSeqEndTags(tags);
+    b.setSeqEndTags(tags);
+    b.setSeqEndTags(std::make_shared<const DxfTags>(DxfTags{{8, QStringLiteral("0")}}));
+    ASSERT_EQ(a.SeqEndTags().size(), 1u);
+    EXPECT_EQ(a.SeqEndTags()[0].value, QStringLiteral("PORTE"));
+    EXPECT_EQ(b.SeqEndTags()[0].value, QStringLiteral("0"));
+    EXPECT_TRUE(PlanixEntity().SeqEndTags().empty());
 }

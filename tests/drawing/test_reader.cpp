@@ -328,6 +328,51 @@ TEST(ReadDXF, PolylinesKeepTheirVertices)
     EXPECT_TRUE(lw.RawTags().empty());
 }
 
+// The pairs of an insert's SEQEND are shared with the next insert's while they are the same, and
+// two hatches whose pairs the model keeps whole each keep their own values, the same texts at the
+// same places included.
+TEST(ReadDXF, EachInsertAndEachKeptRecordReadsItsOwnPairs)
+{
+    const QByteArray data = withHeader(
+        "AC1015",
+        entities({{0, "INSERT"}, {5, "A1"}, {8, "PORTE"}, {66, "1"}, {2, "porta"}, {0, "ATTRIB"}, {8, "PORTE"},
+                  {1, "1"},      {2, "n"},  {0, "SEQEND"}, {5, "A2"}, {8, "PORTE"}, {0, "INSERT"}, {8, "PORTE"},
+                  {66, "1"},     {2, "porta"}, {0, "SEQEND"}, {5, "a3"}, {8, "PORTE"}, {0, "INSERT"}, {8, "0"},
+                  {66, "1"},     {2, "porta"}, {0, "SEQEND"}, {8, "0"}, {0, "HATCH"}, {8, "0"}, {10, "1.0"},
+                  {20, "2.0"},   {2, "SOLID"}, {0, "HATCH"}, {8, "0"}, {10, "2.0"}, {20, "1.0"}, {2, "SOLID"}}));
+    PlanixDrawing d;
+    d.ReadDXFData(data);
+    ASSERT_EQ(d.Entities.Count(), 6);
+    const auto e = [&](int i) { return d.Entities.Item(i); };
+    EXPECT_EQ(e(1)->SeqEndHandle(), QStringLiteral("A2"));
+    EXPECT_EQ(e(3)->SeqEndHandle(), QStringLiteral("a3"));
+    EXPECT_TRUE(e(4)->SeqEndHandle().isEmpty());
+    EXPECT_EQ(e(1)->SeqEndTags(), (DxfTags{{8, QStringLiteral("PORTE")}}));
+    EXPECT_EQ(e(3)->SeqEndTags(), (DxfTags{{8, QStringLiteral("PORTE")}}));
+    EXPECT_EQ(e(4)->SeqEndTags(), (DxfTags{{8, QStringLiteral("0")}}));
+    EXPECT_EQ(e(2)->TagString(), QStringLiteral("N"));
+    EXPECT_EQ(e(1)->BlockName(), QStringLiteral("PORTA"));
+    const DxfTags first = {{8, QStringLiteral("0")}, {10, QStringLiteral("1.0")}, {20, QStringLiteral("2.0")},
+                           {2, QStringLiteral("SOLID")}};
+    const DxfTags second = {{8, QStringLiteral("0")}, {10, QStringLiteral("2.0")}, {20, QStringLiteral("1.0")},
+                            {2, QStringLiteral("SOLID")}};
+    EXPECT_EQ(e(5)->RawTags(), first);
+    EXPECT_EQ(e(6)->RawTags(), second);
+
+    // More distinct values than the table of recent ones holds: each still reads as written.
+    QByteArray many = Dxf({{0, "HATCH"}, {8, "0"}});
+    DxfTags want = {{8, QStringLiteral("0")}};
+    for (int k = 0; k < 3000; ++k) {
+        const QByteArray v = QByteArray::number(k) + ".5";
+        many += " 10\r\n" + v + "\r\n";
+        want.push_back({10, QString::fromLatin1(v)});
+    }
+    PlanixDrawing m;
+    m.ReadDXFData(withHeader("AC1015", Section("ENTITIES", many)));
+    ASSERT_EQ(m.Entities.Count(), 1);
+    EXPECT_EQ(m.Entities.Item(1)->RawTags(), want);
+}
+
 TEST(ReadDXF, SplineKeepsKnotsControlAndFitPoints)
 {
     PlanixDrawing d;
