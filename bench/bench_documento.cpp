@@ -2,12 +2,14 @@
 // and a picture, ended by a page break. Built through the document tables, written as rich text,
 // laid out page by page and read back; the same content built on a plain QTextDocument as the
 // yardstick of the build; one table of 8,000 rows (an archive list). Every figure is cold: one
-// iteration on a fresh control.
+// iteration on a fresh control. `bench_documento --uscite DIR` writes the 200 pages in every form
+// they are saved in into DIR.
 #include "documents/documento.h"
 #include "documents/immagini_documento.h"
 #include "documents/tabelle.h"
 #include "platform/controllo_testo.h"
 #include "platform/impaginazione.h"
+#include "uscite_documento.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -16,6 +18,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
+
+#include <cstring>
 
 #include <benchmark/benchmark.h>
 
@@ -277,6 +281,15 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--uscite") == 0) {
+        AmbienteBanco a;
+        InstallaAmbienteDocumenti(&a);
+        ControlloTesto ctl;
+        Costruisci(ctl, 200);
+        const int r = bench::ScriviUscite(ctl, QString::fromLocal8Bit(argv[2]));
+        InstallaAmbienteDocumenti(nullptr);
+        return r;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,9 +8,11 @@
 // Run as `bench_relazione --scrivi-progetto FILE` it saves the block of flats to FILE and ends; run as
 // `bench_relazione --relazione FILE` it reads the project from FILE, writes its report into a control
 // once and ends: a cold process, as a user who opens the project and asks for the report meets it;
-// `bench_relazione --relazione FILE RTF` also saves the report's rich text to RTF.
+// `bench_relazione --relazione FILE RTF` also saves the report's rich text to RTF;
+// `bench_relazione --uscite FILE DIR` writes the report in every form it is saved in into DIR.
 #include "engine/ambiente_prova.h"
 #include "progetto_grande.h"
+#include "uscite_documento.h"
 
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
@@ -128,7 +130,7 @@ int ScriviProgetto(const QString &percorso)
 }
 
 // The report of the project read from its file, once, into a control without a window.
-int RelazioneDaFile(const QString &percorso, const QString &rtf = {})
+int RelazioneDaFile(const QString &percorso, const QString &rtf = {}, const QString &uscite = {})
 {
     AmbienteProva ambiente;
     if (!LeggiFileProgetto(percorso).Letto()) {
@@ -146,6 +148,8 @@ int RelazioneDaFile(const QString &percorso, const QString &rtf = {})
         if (!uscita.open(QIODevice::WriteOnly) || uscita.write(f.ctl.Rtf()) < 0)
             return 1;
     }
+    if (!uscite.isEmpty())
+        return bench::ScriviUscite(f.ctl, uscite);
     return 0;
 }
 
@@ -161,6 +165,8 @@ int main(int argc, char **argv)
         return RelazioneDaFile(QString::fromLocal8Bit(argv[2]));
     if (argc == 4 && std::strcmp(argv[1], "--relazione") == 0)
         return RelazioneDaFile(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "--uscite") == 0)
+        return RelazioneDaFile(QString::fromLocal8Bit(argv[2]), {}, QString::fromLocal8Bit(argv[3]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

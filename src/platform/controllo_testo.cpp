@@ -472,9 +472,32 @@ double Dimensione(const QTextCharFormat &f, const QTextDocument &doc)
 }
 } // namespace
 
+bool ControlloTesto::StessaDimensioneInOmbra(const QTextCursor &c) const
+{
+    QTextTable *t = ombra_->tabella;
+    if (c.hasSelection() || !t || c.document() != t->document() || t->firstPosition() <= 0)
+        return false;
+    const int p = c.position();
+    if (p < t->firstPosition() || p > t->lastPosition())
+        return false;
+    const QTextTableCell cella = t->cellAt(p);
+    if (!cella.isValid() || cella.firstPosition() != p)
+        return false;
+    const int i = ombra_->Voce(cella.row(), cella.column());
+    if (i < 0)
+        return false;
+    // The caret reads its own format, the cell's first letter or the cell's mark: only the mark
+    // changes when the cell is given its format, and a mark of one size either way reads the same.
+    const QTextDocument &doc = *c.document();
+    return Dimensione(ombra_->formati[std::size_t(i)], doc) == Dimensione(cella.format(), doc);
+}
+
 double ControlloTesto::DimensioneFontEsatta() const
 {
-    VerificaOmbra(Cursore());
+    // The row writers ask the size at each row's first cell: giving that cell its kept format first
+    // would cost Qt a change of it, given again when its text has been written.
+    if (!StessaDimensioneInOmbra(Cursore()))
+        VerificaOmbra(Cursore());
     return Dimensione(FormatoInizio(Cursore()), Corrente().doc);
 }
 

@@ -427,5 +427,8 @@ private:
     // Before the caret's or the selection's formats are read or changed: the cells whose format it
     // could reach are given theirs first.
     void VerificaOmbra(const QTextCursor &c) const;
+    // True when the caret, collapsed at the start of a cell whose format is still kept, reads the
+    // same font size whether or not the cell is given its format first.
+    bool StessaDimensioneInOmbra(const QTextCursor &c) const;
     void RigheOmbra(QTextTable *t) const;
 };
