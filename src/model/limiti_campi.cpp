@@ -60,9 +60,30 @@ constexpr LimiteCampo Limiti[] = {
     {D::DatiProgetto, "tempo_attivazione", {-0.0001, 24.00001}},
     {D::DatiProgetto, "tempo_attesa_bruciatore", {-0.0001, 24.00001}},
     // The heat pump.
-    {D::DatiProgetto, "resa", {-0.0001, 100000}},
+    {D::DatiProgetto, "resa", limiti::PotenzaNominalePDC},
     {D::DatiProgetto, "TestNom", {-30, 30}},
-    {D::DatiProgetto, "COP", {1, 10}},
+    {D::DatiProgetto, "COP", limiti::COPNominale},
+    // The heat pump's full-load grid, of heating and of hot water.
+    {D::DatiProgetto, "dati11300_4_potenze_termiche_#_#", limiti::PotenzaGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_COP_#_#", limiti::COPGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_temperaturePozzoCaldo#", limiti::TemperaturaGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_temperatureSorgenteFredda#", limiti::TemperaturaGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_ACS_potenze_termiche_#_#", limiti::PotenzaGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_ACS_COP_#_#", limiti::COPGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_ACS_temperaturePozzoCaldo#", limiti::TemperaturaGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_ACS_temperatureSorgenteFredda#", limiti::TemperaturaGrigliaPDC},
+    // The hot-water heat pump's general data.
+    {D::DatiProgetto, "resaACS", limiti::PotenzaNominalePDC},
+    {D::DatiProgetto, "COPACS", limiti::COPNominale},
+    // The project's climate card, as the climate archive's boxes take it.
+    {D::DatiProgetto, "temperature_esterne/Mese#", limiti::TemperaturaEsterna},
+    {D::DatiProgetto, "temprif", limiti::TemperaturaEsterna},
+    {D::DatiProgetto, "altezza_slm", limiti::Altitudine},
+    {D::DatiProgetto, "gradi_giorno", limiti::GradiGiorno},
+    {D::DatiProgetto, "periodo_riscaldamento", limiti::PeriodoRiscaldamento},
+    {D::DatiProgetto, "velocità_del_vento", limiti::VelocitaVento},
+    {D::DatiProgetto, "irraggiamenti/Tipo#Mese#", limiti::Irradiazione},
+    {D::DatiProgetto, "pressioni/Mese#", limiti::PressioneVapore},
     {D::DatiProgetto, "dati11300_3_lunghezza_equivalente", {3, 50}},
     {D::DatiProgetto, "dati11300_3_percentuale_portata_nominale_interna", {0, 120}},
     {D::DatiProgetto, "dati11300_3_percentuale_portata_nominale_esterna", {0, 120}},
@@ -257,6 +278,8 @@ constexpr LimiteCampo Limiti[] = {
     // The property sheets of the zones, the placed structures and bridges, and the window grid of a
     // structure type. The placed structure's equivalent area has a maximum read from its surface, the
     // generator's auxiliaries one read from its power: neither is listed.
+    {D::ZonaCombo9, "temperatura_interna", limiti::TemperaturaZonaTermica},
+    {D::ZonaTemperaturaCostante, "temperatura_interna", limiti::TemperaturaZonaCostante},
     {D::ZonaCombo9, "volume", {0, 10000000}},
     {D::ZonaCombo9, "volume_lordo", {0, 10000000}},
     {D::ZonaCombo9, "superfice_utile", {0, 10000000}},
@@ -299,10 +322,34 @@ double Valore(const Campo &c, void *record, int indice)
 
 } // namespace
 
+namespace {
+
+// Whether `nome` is the row's name, each "#" of it standing for one or more digits.
+bool NomeDellaRiga(std::string_view riga, std::string_view nome)
+{
+    std::size_t i = 0, j = 0;
+    for (; i < riga.size(); ++i) {
+        if (riga[i] != '#') {
+            if (j >= nome.size() || nome[j] != riga[i])
+                return false;
+            ++j;
+            continue;
+        }
+        const std::size_t da = j;
+        while (j < nome.size() && nome[j] >= '0' && nome[j] <= '9')
+            ++j;
+        if (j == da)
+            return false;
+    }
+    return j == nome.size();
+}
+
+} // namespace
+
 std::optional<Intervallo> IntervalloCampo(DoveCampo dove, std::string_view elemento)
 {
     for (const LimiteCampo &l : Limiti)
-        if (l.dove == dove && elemento == l.elemento)
+        if (l.dove == dove && NomeDellaRiga(l.elemento, elemento))
             return l.intervallo;
     return std::nullopt;
 }
