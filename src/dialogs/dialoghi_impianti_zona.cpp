@@ -5,6 +5,7 @@
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
+#include "model/limiti_campi.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "platform/valori.h"
@@ -485,30 +486,33 @@ std::array<const char *, 4> TemperatureAriaEER(int sistema)
 }
 
 using RZ = RaffrescamentoZona;
+// The ranges are the project reader's (model/limiti_campi.h).
+#define LIMITI(i) limiti::i.minimo, limiti::i.massimo
 const std::array<CasellaRaffrescamento, 12> CaselleRaffrescamento{{
-    {"Text1(0)", "Temperatura di raffrescamento [°C]", &RZ::temperatura_raffrescamento, 4, 40,
+    {"Text1(0)", "Temperatura di raffrescamento [°C]", &RZ::temperatura_raffrescamento, LIMITI(TemperaturaRaffrescamento),
      "Temperatura di raffrescamento", 1, "##0.0"},
-    {"Text1(1)", "Potenza nominale della macchina frigorifera [kW]", &RZ::PotenzaMacchinaFrigorifera, -0.001, 100000,
-     "Potenza nominale della macchina frigorifera", 1, "######0.0"},
+    {"Text1(1)", "Potenza nominale della macchina frigorifera [kW]", &RZ::PotenzaMacchinaFrigorifera,
+     LIMITI(PotenzaFrigorifera), "Potenza nominale della macchina frigorifera", 1, "######0.0"},
     {"Text1(2)",
      "Lunghezza equivalente della tubazione di aspirazione per il collegamento fra unità interna ed unità esterna [m]",
-     &RZ::lunghezza_equivalente, 3, 50, "Valore", 0, "######0.0"},
+     &RZ::lunghezza_equivalente, LIMITI(LunghezzaEquivalente), "Valore", 0, "######0.0"},
     {"Text1(3)", "Percentuale della portata nominale dei canali dell'unità interna [%]",
-     &RZ::percentuale_portata_nominale_interna, 0, 120, "Valore", 0, "######0"},
+     &RZ::percentuale_portata_nominale_interna, LIMITI(PortataCanali), "Valore", 0, "######0"},
     {"Text1(19)", "Percentuale della portata nominale dei canali dell'unità esterna [%]",
-     &RZ::percentuale_portata_nominale_esterna, 0, 120, "Valore", 0, "######0"},
-    {"Text1(4)", "Percentuale portata acqua rispetto alla nominale [%]", &RZ::percentuale_portata_acqua, 0, 130,
-     "Valore", 0, "######0"},
-    {"Text1(5)", "Perc. di glicole aggiunto all'acqua [%]", &RZ::percentuale_portata_glicole, 0, 30, "Valore", 0,
-     "######0"},
+     &RZ::percentuale_portata_nominale_esterna, LIMITI(PortataCanali), "Valore", 0, "######0"},
+    {"Text1(4)", "Percentuale portata acqua rispetto alla nominale [%]", &RZ::percentuale_portata_acqua,
+     LIMITI(PortataAcqua), "Valore", 0, "######0"},
+    {"Text1(5)", "Perc. di glicole aggiunto all'acqua [%]", &RZ::percentuale_portata_glicole, LIMITI(Glicole), "Valore",
+     0, "######0"},
     {"Text1(6)",
      "Differenza di temperatura di riferimento fra acqua in ingresso ed in uscita all'evaporatore o al condensatore [°C]",
-     &RZ::differenza_temperatura_riferimento, 3, 10, "Valore", 0, "######0"},
-    {"Text1(9)", "", &RZ::EER1, 0, 10, "Valore", 0, "######0.00"},
-    {"Text1(12)", "", &RZ::EER2, 0, 10, "Valore", 0, "######0.00"},
-    {"Text1(15)", "", &RZ::EER3, 0, 10, "Valore", 0, "######0.00"},
-    {"Text1(18)", "", &RZ::EER4, 0, 10, "Valore", 0, "######0.00"},
+     &RZ::differenza_temperatura_riferimento, LIMITI(DifferenzaTemperaturaRiferimento), "Valore", 0, "######0"},
+    {"Text1(9)", "", &RZ::EER1, LIMITI(EERRiferimento), "Valore", 0, "######0.00"},
+    {"Text1(12)", "", &RZ::EER2, LIMITI(EERRiferimento), "Valore", 0, "######0.00"},
+    {"Text1(15)", "", &RZ::EER3, LIMITI(EERRiferimento), "Valore", 0, "######0.00"},
+    {"Text1(18)", "", &RZ::EER4, LIMITI(EERRiferimento), "Valore", 0, "######0.00"},
 }};
+#undef LIMITI
 
 namespace {
 

@@ -50,6 +50,15 @@ inline constexpr Intervallo PotenzaGrigliaPDC{0, 2000};        // kW
 inline constexpr Intervallo COPGrigliaPDC{0, 200};
 inline constexpr Intervallo TemperaturaGrigliaPDC{-30, 100};    // °C
 inline constexpr Intervallo TemperaturaZonaTermica{10, 50};     // °C, the heating set-point
+// A cooling machine's data (UNI/TS 11300-3), of the project's heat pump and of a zone's own plant.
+inline constexpr Intervallo TemperaturaRaffrescamento{4, 40};   // °C, the cooling set-point
+inline constexpr Intervallo PotenzaFrigorifera{-0.001, 100000}; // kW
+inline constexpr Intervallo LunghezzaEquivalente{3, 50};        // m
+inline constexpr Intervallo PortataCanali{0, 120};              // % of the nominal
+inline constexpr Intervallo PortataAcqua{0, 130};               // % of the nominal
+inline constexpr Intervallo Glicole{0, 30};                     // %
+inline constexpr Intervallo DifferenzaTemperaturaRiferimento{3, 10}; // °C
+inline constexpr Intervallo EERRiferimento{0, 10};
 inline constexpr Intervallo TemperaturaZonaCostante{-10, 50};   // °C
 inline constexpr Intervallo TemperaturaEsterna{-50, 50};        // °C, the climate card's monthly and design values
 inline constexpr Intervallo Altitudine{-10, 5000};              // m

@@ -270,6 +270,12 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         {"<irraggiamenti>", "Tipo03Mese06", "51", "dati del progetto"},
         {"<ZonaTermica>", "temperatura_interna", "1e30", "ZonaTermica 1"},
         {"<ZonaTermica>", "temperatura_interna", "9", "ZonaTermica 1"},
+        // The zone's own cooling plant (its dialog: set-point 4..40 °C, EER 0..10, channels 0..120 %).
+        {"<ZonaTermica>", "raffrescamento_temperatura_raffrescamento", "41", "ZonaTermica 1"},
+        {"<ZonaTermica>", "raffrescamento_PotenzaMacchinaFrigorifera", "1e30", "ZonaTermica 1"},
+        {"<ZonaTermica>", "raffrescamento_EER2", "-1", "ZonaTermica 1"},
+        {"<ZonaTermica>", "raffrescamento_percentuale_portata_nominale_esterna", "121", "ZonaTermica 1"},
+        {"<ZonaTermica>", "raffrescamento_lunghezza_equivalente", "2", "ZonaTermica 1"},
         // Text that is no number, in a bounded field and in one with no range: never read as the 0 or
         // the number it begins with.
         {"<StrutturaEdiliziaTipo>", "trasmittanza", "nan", "StrutturaEdiliziaTipo 1"},
