@@ -59,6 +59,9 @@ inline constexpr Intervallo PortataAcqua{0, 130};               // % of the nomi
 inline constexpr Intervallo Glicole{0, 30};                     // %
 inline constexpr Intervallo DifferenzaTemperaturaRiferimento{3, 10}; // °C
 inline constexpr Intervallo EERRiferimento{0, 10};
+// A zone's mechanical ventilation: the air flows and the fractions its dialog takes.
+inline constexpr Intervallo PortataVentilazione{0, 100000};     // m³/h
+inline constexpr Intervallo FrazioneVentilazione{0, 1};
 inline constexpr Intervallo TemperaturaZonaCostante{-10, 50};   // °C
 inline constexpr Intervallo TemperaturaEsterna{-50, 50};        // °C, the climate card's monthly and design values
 inline constexpr Intervallo Altitudine{-10, 5000};              // m
