@@ -199,18 +199,19 @@ EsitoMeccanica calcolo_meccanica(const IngressoMeccanica &in)
 
 namespace {
 
-// The editable boxes of the ventilation dialog and their ranges.
+// The editable boxes of the ventilation dialog and their ranges (the project reader's, but for the
+// reference factor, which the dialog also computes).
 struct CasellaVentilazione {
     const char *casella;
     float VentilazioneZona::*campo;
-    float massimo;
+    Intervallo intervallo;
 };
 const CasellaVentilazione CaselleVentilazione[] = {
-    {"Text1(2)", &VentilazioneZona::ventilazione_meccanica_Qve_op, 100000},
-    {"Text1(0)", &VentilazioneZona::ventilazione_meccanica_Qve_os, 100000},
-    {"Text1(3)", &VentilazioneZona::ventilazione_meccanica_ns, 1},
-    {"Text1(4)", &VentilazioneZona::ventilazione_meccanica_Fve_t, 100000},
-    {"Text1(1)", &VentilazioneZona::ventilazione_meccanica_FCve, 1},
+    {"Text1(2)", &VentilazioneZona::ventilazione_meccanica_Qve_op, limiti::PortataVentilazione},
+    {"Text1(0)", &VentilazioneZona::ventilazione_meccanica_Qve_os, limiti::PortataVentilazione},
+    {"Text1(3)", &VentilazioneZona::ventilazione_meccanica_ns, limiti::FrazioneVentilazione},
+    {"Text1(4)", &VentilazioneZona::ventilazione_meccanica_Fve_t, {0, 100000}},
+    {"Text1(1)", &VentilazioneZona::ventilazione_meccanica_FCve, limiti::FrazioneVentilazione},
 };
 
 const char *const GruppoResidenziale[] = {"Combo6",     "Combo1(0)",  "Text1(8)",   "Text1(7)",
@@ -413,7 +414,7 @@ void ControlloreVentilazione::AlUscire(const QString &controllo)
         if (controllo != QLatin1String(c.casella))
             continue;
         // Limited silently.
-        const double v = std::clamp(LeggiCasella(controllo, 0.0), 0.0, double(c.massimo));
+        const double v = std::clamp(LeggiCasella(controllo, 0.0), c.intervallo.minimo, c.intervallo.massimo);
         Controllo(controllo).testo = Formato(v, u"######0.00");
         if (controllo != QLatin1String("Text1(1)"))
             Meccanica(true);

@@ -292,6 +292,11 @@ constexpr LimiteCampo Limiti[] = {
     {D::ZonaCombo9, "raffrescamento_EER2", limiti::EERRiferimento},
     {D::ZonaCombo9, "raffrescamento_EER3", limiti::EERRiferimento},
     {D::ZonaCombo9, "raffrescamento_EER4", limiti::EERRiferimento},
+    // Its mechanical ventilation, as the ventilation dialog takes it.
+    {D::ZonaCombo9, "ventilazione_meccanica_Qve_op", limiti::PortataVentilazione},
+    {D::ZonaCombo9, "ventilazione_meccanica_Qve_os", limiti::PortataVentilazione},
+    {D::ZonaCombo9, "ventilazione_meccanica_ns", limiti::FrazioneVentilazione},
+    {D::ZonaCombo9, "ventilazione_meccanica_FCve", limiti::FrazioneVentilazione},
     {D::ZonaTemperaturaCostante, "temperatura_interna", limiti::TemperaturaZonaCostante},
     {D::ZonaCombo9, "volume", {0, 10000000}},
     {D::ZonaCombo9, "volume_lordo", {0, 10000000}},

@@ -276,6 +276,9 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         {"<ZonaTermica>", "raffrescamento_EER2", "-1", "ZonaTermica 1"},
         {"<ZonaTermica>", "raffrescamento_percentuale_portata_nominale_esterna", "121", "ZonaTermica 1"},
         {"<ZonaTermica>", "raffrescamento_lunghezza_equivalente", "2", "ZonaTermica 1"},
+        // Its ventilation dialog: air flows 0..100000 m³/h, fractions 0..1.
+        {"<ZonaTermica>", "ventilazione_meccanica_Qve_op", "-1", "ZonaTermica 1"},
+        {"<ZonaTermica>", "ventilazione_meccanica_ns", "1.5", "ZonaTermica 1"},
         // Text that is no number, in a bounded field and in one with no range: never read as the 0 or
         // the number it begins with.
         {"<StrutturaEdiliziaTipo>", "trasmittanza", "nan", "StrutturaEdiliziaTipo 1"},
