@@ -793,13 +793,16 @@ struct CasellaIlluminazione {
     const char16_t *carica, *modello;
 };
 const CasellaIlluminazione CaselleIlluminazione[] = {
-    {"Text1(5)", "Superficie [m²]", &ZonaIlluminazione::superfice, -0.001, 100000, u"##########0.00", u"######0.00"},
-    {"Text1(1)", "Potenza elettrica [W]", &ZonaIlluminazione::potenza_elettrica_illuminazione, -0.00001, 500000,
-     u"##########0.0", u"###########0.0"},
-    {"Text1(0)", "Illuminazione media di progetto [lx]", &ZonaIlluminazione::lx_illuminazione, -0.001, 10000,
-     u"######0", u"######0"},
-    {"Text1(2)", "Foc", &ZonaIlluminazione::Foc, -0.001, 1, u"##########0.00", u"######0.00"},
-    {"Text1(3)", "Fa", &ZonaIlluminazione::Fa, -0.001, 1, u"##########0.00", u"######0.00"},
+    {"Text1(5)", "Superficie [m²]", &ZonaIlluminazione::superfice, limiti::SuperficieIlluminazione.minimo,
+     limiti::SuperficieIlluminazione.massimo, u"##########0.00", u"######0.00"},
+    {"Text1(1)", "Potenza elettrica [W]", &ZonaIlluminazione::potenza_elettrica_illuminazione,
+     limiti::PotenzaIlluminazione.minimo, limiti::PotenzaIlluminazione.massimo, u"##########0.0", u"###########0.0"},
+    {"Text1(0)", "Illuminazione media di progetto [lx]", &ZonaIlluminazione::lx_illuminazione,
+     limiti::IlluminamentoProgetto.minimo, limiti::IlluminamentoProgetto.massimo, u"######0", u"######0"},
+    {"Text1(2)", "Foc", &ZonaIlluminazione::Foc, limiti::FattoreIlluminazione.minimo, limiti::FattoreIlluminazione.massimo,
+     u"##########0.00", u"######0.00"},
+    {"Text1(3)", "Fa", &ZonaIlluminazione::Fa, limiti::FattoreIlluminazione.minimo, limiti::FattoreIlluminazione.massimo,
+     u"##########0.00", u"######0.00"},
 };
 
 const char *const ControlliFrameIlluminazione[] = {

@@ -325,6 +325,11 @@ constexpr LimiteCampo Limiti[] = {
     {D::PannelloSerramento, "trasm_pannello", {0, 100}},
     {D::PannelloSerramento, "trasm_lineica_pannello", {0, 100}},
     {D::PannelloSerramento, "perimetro_pannello", {0, 1000}},
+    {D::ZonaIlluminazione, "superfice", limiti::SuperficieIlluminazione},
+    {D::ZonaIlluminazione, "potenza_elettrica_illuminazione", limiti::PotenzaIlluminazione},
+    {D::ZonaIlluminazione, "lx_illuminazione", limiti::IlluminamentoProgetto},
+    {D::ZonaIlluminazione, "Foc", limiti::FattoreIlluminazione},
+    {D::ZonaIlluminazione, "Fa", limiti::FattoreIlluminazione},
 };
 
 bool Numerica(Forma f) { return f == Forma::Single || f == Forma::Double || f == Forma::Integer || f == Forma::Long; }
@@ -400,6 +405,8 @@ std::optional<DoveCampo> DoveDiTabella(const TabellaCampi &tabella)
         return D::Serramento;
     if (&tabella == &CampiPannelloSerramento)
         return D::PannelloSerramento;
+    if (&tabella == &CampiZonaIlluminazione)
+        return D::ZonaIlluminazione;
     for (const RunDatiProgetto &run : RunFileDatiProgetto) {
         if (run.campi == &tabella)
             return D::DatiProgetto;

@@ -62,6 +62,11 @@ inline constexpr Intervallo EERRiferimento{0, 10};
 // A zone's mechanical ventilation: the air flows and the fractions its dialog takes.
 inline constexpr Intervallo PortataVentilazione{0, 100000};     // m³/h
 inline constexpr Intervallo FrazioneVentilazione{0, 1};
+// A lighting zone, as its dialog takes it.
+inline constexpr Intervallo SuperficieIlluminazione{-0.001, 100000};    // m²
+inline constexpr Intervallo PotenzaIlluminazione{-0.00001, 500000};     // W
+inline constexpr Intervallo IlluminamentoProgetto{-0.001, 10000};       // lx
+inline constexpr Intervallo FattoreIlluminazione{-0.001, 1};            // Foc, Fa
 inline constexpr Intervallo TemperaturaZonaCostante{-10, 50};   // °C
 inline constexpr Intervallo TemperaturaEsterna{-50, 50};        // °C, the climate card's monthly and design values
 inline constexpr Intervallo Altitudine{-10, 5000};              // m

@@ -195,6 +195,13 @@ QByteArray CasaSalvata()
     elementi_condotte[1].usato = QStringLiteral("S");
     elementi_condotte[1].lunghezza = 8;
     DatiProgetto.COP = 3.2f;
+    if (!SlotUsato(ZoneIlluminazione[1].usato)) {
+        ZoneIlluminazione[1].usato = QStringLiteral("S");
+        ZoneIlluminazione[1].zona_termica = 1;
+        ZoneIlluminazione[1].superfice = 40;
+        ZoneIlluminazione[1].potenza_elettrica_illuminazione = 320;
+        DatiProgetto.numero_zone_illuminazione = 1;
+    }
     DatiProgetto.datiApe.DataSopralluogo[1] = QDateTime(QDate(2025, 3, 14), QTime(0, 0));
     DatiProgetto.DataRichiestaTitolo = QStringLiteral("02/05/2024");
     theta_Pint = 12;
@@ -279,6 +286,9 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         // Its ventilation dialog: air flows 0..100000 m³/h, fractions 0..1.
         {"<ZonaTermica>", "ventilazione_meccanica_Qve_op", "-1", "ZonaTermica 1"},
         {"<ZonaTermica>", "ventilazione_meccanica_ns", "1.5", "ZonaTermica 1"},
+        // A lighting zone's dialog: power -0.00001..500000 W, Foc and Fa -0.001..1.
+        {"<ZonaIlluminazione>", "potenza_elettrica_illuminazione", "1e30", "ZonaIlluminazione 1"},
+        {"<ZonaIlluminazione>", "Fa", "1.2", "ZonaIlluminazione 1"},
         // Text that is no number, in a bounded field and in one with no range: never read as the 0 or
         // the number it begins with.
         {"<StrutturaEdiliziaTipo>", "trasmittanza", "nan", "StrutturaEdiliziaTipo 1"},
