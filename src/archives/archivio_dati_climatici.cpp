@@ -2,6 +2,7 @@
 #include "archives/scheda_archivio.h"
 
 #include "archive_db/record_fissi.h"
+#include "model/limiti_campi.h"
 #include "archive_db/ricerca_localita.h"
 #include "archive_db/schema_archivio.h"
 #include "impostazioni/impostazioni_programma.h"
@@ -178,14 +179,19 @@ CasellaArchivio TestoClima(int i, const char *colonna, const char *didascalia)
 
 const CasellaArchivio Caselle[] = {
     TestoClima(1, "Comune", "Comune"),
-    NumeroClima(2, "Altitudine", "Altitudine [m]", -10, 5000, "Altezza sul livello del mare", 1, "########0"),
-    NumeroClima(3, "GradiGiorno", "Gradi giorno [GG]", -1, 10000, "Valore dei gradi giorno", 0, "####0"),
-    NumeroClima(6, "PeriodoRiscaldamento", "Periodo di risc. [G]", -1, 365, "Durata del periodo di riscaldamento", 1, "###0"),
+    NumeroClima(2, "Altitudine", "Altitudine [m]", limiti::Altitudine.minimo, limiti::Altitudine.massimo,
+                "Altezza sul livello del mare", 1, "########0"),
+    NumeroClima(3, "GradiGiorno", "Gradi giorno [GG]", limiti::GradiGiorno.minimo, limiti::GradiGiorno.massimo,
+                "Valore dei gradi giorno", 0, "####0"),
+    NumeroClima(6, "PeriodoRiscaldamento", "Periodo di risc. [G]", limiti::PeriodoRiscaldamento.minimo,
+                limiti::PeriodoRiscaldamento.massimo, "Durata del periodo di riscaldamento", 1, "###0"),
     CoordinataClima(4, "Latitudine", "Latitudine", 35.29, 47.05),
     CoordinataClima(5, "Longitudine", "Longitudine", 6.32, 18.31),
-    NumeroClima(8, "TemperaturaEsterna", "Temp. est. di prog. [°C]", -50, 50, "Temperatura", 1, "#0.0", Fl::ConSegno),
+    NumeroClima(8, "TemperaturaEsterna", "Temp. est. di prog. [°C]", limiti::TemperaturaEsterna.minimo,
+                limiti::TemperaturaEsterna.massimo, "Temperatura", 1, "#0.0", Fl::ConSegno),
     NumeroClima(0, "UmRelEst", "Umidità rel. esterna [%]", 0, 100, "Umidità relativa esterna", 1, "##0.0"),
-    NumeroClima(7, "VelocitaVento", "Velocità del vento [m/s]", -1, 100, "Velocità del vento", 1, "##0.0#"),
+    NumeroClima(7, "VelocitaVento", "Velocità del vento [m/s]", limiti::VelocitaVento.minimo, limiti::VelocitaVento.massimo,
+                "Velocità del vento", 1, "##0.0#"),
     TestoClima(9, "CAP", "CAP"),
     TestoClima(10, "CodiceCatasto", "Codice catastale"),
     TestoClima(11, "Istat", "Codice ISTAT"),
@@ -611,12 +617,14 @@ EsitoCella ValoreCella(int colonna, const QString &testo)
         return {std::nullopt, {}};   // the reader has said why in the status bar
     double v = *letto;
     if (colonna == 1) {
-        if (v < -50 || v > 50)
+        if (v < limiti::TemperaturaEsterna.minimo || v > limiti::TemperaturaEsterna.massimo)
             return {std::nullopt, QStringLiteral("Temperatura non valida")};
         return {v, {}};
     }
     v = std::abs(v);
     if (colonna == 9)
-        return v > 10000 ? EsitoCella{std::nullopt, QStringLiteral("Valore non valido")} : EsitoCella{v, {}};
-    return v > 50 ? EsitoCella{std::nullopt, QStringLiteral("Valore dell'irraggiamento non valido")} : EsitoCella{v, {}};
+        return v > limiti::PressioneVapore.massimo ? EsitoCella{std::nullopt, QStringLiteral("Valore non valido")}
+                                                    : EsitoCella{v, {}};
+    return v > limiti::Irradiazione.massimo ? EsitoCella{std::nullopt, QStringLiteral("Valore dell'irraggiamento non valido")}
+                                             : EsitoCella{v, {}};
 }

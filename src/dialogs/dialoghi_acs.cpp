@@ -2,6 +2,7 @@
 
 #include "dialogs/dialoghi_serramenti.h"
 #include "dialogs/fornitore_dialoghi.h"
+#include "model/limiti_campi.h"
 #include "engine/stato_servizi.h"
 #include "model/abitazioni.h"
 #include "model/campi.h"
@@ -721,19 +722,20 @@ std::vector<CampoDialogo> CampiTabellaPDC(const char *prefisso)
 {
     std::vector<CampoDialogo> v;
     for (int i = 0; i < 48; ++i) {
-        v.push_back({NomeStabile(Indice("TextP", i)), NomeStabile(ElementoPotenzaPDC(prefisso, i)), B::DatiProgetto, 0, 2000,
-                     "Valore", 0, "######0.00"});
-        v.push_back({NomeStabile(Indice("TextCOP", i)), NomeStabile(ElementoCOPPDC(prefisso, i)), B::DatiProgetto, 0, 200,
-                     "Valore", 0, "######0.00"});
+        v.push_back({NomeStabile(Indice("TextP", i)), NomeStabile(ElementoPotenzaPDC(prefisso, i)), B::DatiProgetto,
+                     limiti::PotenzaGrigliaPDC.minimo, limiti::PotenzaGrigliaPDC.massimo, "Valore", 0, "######0.00"});
+        v.push_back({NomeStabile(Indice("TextCOP", i)), NomeStabile(ElementoCOPPDC(prefisso, i)), B::DatiProgetto,
+                     limiti::COPGrigliaPDC.minimo, limiti::COPGrigliaPDC.massimo, "Valore", 0, "######0.00"});
     }
     for (int j = 0; j < 6; ++j)
         v.push_back({NomeStabile(Indice("TextPC", j)),
                      NomeStabile(QStringLiteral("%1temperaturePozzoCaldo%2").arg(L(prefisso)).arg(j + 1)), B::DatiProgetto,
-                     -30, 100, "Valore", 0, "######0"});
+                     limiti::TemperaturaGrigliaPDC.minimo, limiti::TemperaturaGrigliaPDC.massimo, "Valore", 0, "######0"});
     for (int j = 0; j < 8; ++j) {
         CampoDialogo c{NomeStabile(Indice("TextSF", j)),
                        NomeStabile(QStringLiteral("%1temperatureSorgenteFredda%2").arg(L(prefisso)).arg(j + 1)),
-                       B::DatiProgetto, -30, 100, "Valore", 0, "######0"};
+                       B::DatiProgetto, limiti::TemperaturaGrigliaPDC.minimo, limiti::TemperaturaGrigliaPDC.massimo, "Valore",
+                       0, "######0"};
         c.conSegno = true;
         v.push_back(c);
     }
@@ -757,10 +759,12 @@ struct GeneralePDC {
 };
 
 const GeneralePDC GeneraliPDCACS[] = {
-    {"Text1(11)", "resaACS", "Potenza nominale [kW]", -0.0001, 100000, "Potenza nominale della pompa di calore", 1,
+    {"Text1(11)", "resaACS", "Potenza nominale [kW]", limiti::PotenzaNominalePDC.minimo, limiti::PotenzaNominalePDC.massimo,
+     "Potenza nominale della pompa di calore", 1,
      "########0.0##", "#####0.0#"},
     // Checked with signals after it is read (DopoConferma).
-    {"Text1(12)", "COPACS", "COP riferito alla temp. est. nominale", 1, 10, "COP riferito alla temperatura esterna nominale", 0,
+    {"Text1(12)", "COPACS", "COP riferito alla temp. est. nominale", limiti::COPNominale.minimo, limiti::COPNominale.massimo,
+     "COP riferito alla temperatura esterna nominale", 0,
      "#0.00", "#0.00", ControlloCampo::Nessuno},
     {"Text1(23)", "TestNomACS", "Temperatura esterna nominale [°C]", -30, 40, "Temperatura esterna nominale", 1, "##0.0",
      "##0.0"},
@@ -867,7 +871,8 @@ void ControllorePDCACS::DopoConferma(const CampoDialogo &c)
     if (QLatin1String(c.casella) == QLatin1String("Text1(12)")) {
         messaggi().ScriviPannello(1, QString());
         ScriviValore(c.bersaglio, c.elemento,
-                     ControllaIntervalloConSegnale(Valore(c.bersaglio, c.elemento), 1, 10,
+                     ControllaIntervalloConSegnale(Valore(c.bersaglio, c.elemento), limiti::COPNominale.minimo,
+                                                   limiti::COPNominale.massimo,
                                                    QStringLiteral("COP riferito alla temperatura esterna nominale"), 0));
         MostraCampo(c);
     }

@@ -5,6 +5,7 @@
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
+#include "model/limiti_campi.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "platform/valori.h"
@@ -198,18 +199,19 @@ EsitoMeccanica calcolo_meccanica(const IngressoMeccanica &in)
 
 namespace {
 
-// The editable boxes of the ventilation dialog and their ranges.
+// The editable boxes of the ventilation dialog and their ranges (the project reader's, but for the
+// reference factor, which the dialog also computes).
 struct CasellaVentilazione {
     const char *casella;
     float VentilazioneZona::*campo;
-    float massimo;
+    Intervallo intervallo;
 };
 const CasellaVentilazione CaselleVentilazione[] = {
-    {"Text1(2)", &VentilazioneZona::ventilazione_meccanica_Qve_op, 100000},
-    {"Text1(0)", &VentilazioneZona::ventilazione_meccanica_Qve_os, 100000},
-    {"Text1(3)", &VentilazioneZona::ventilazione_meccanica_ns, 1},
-    {"Text1(4)", &VentilazioneZona::ventilazione_meccanica_Fve_t, 100000},
-    {"Text1(1)", &VentilazioneZona::ventilazione_meccanica_FCve, 1},
+    {"Text1(2)", &VentilazioneZona::ventilazione_meccanica_Qve_op, limiti::PortataVentilazione},
+    {"Text1(0)", &VentilazioneZona::ventilazione_meccanica_Qve_os, limiti::PortataVentilazione},
+    {"Text1(3)", &VentilazioneZona::ventilazione_meccanica_ns, limiti::FrazioneVentilazione},
+    {"Text1(4)", &VentilazioneZona::ventilazione_meccanica_Fve_t, {0, 100000}},
+    {"Text1(1)", &VentilazioneZona::ventilazione_meccanica_FCve, limiti::FrazioneVentilazione},
 };
 
 const char *const GruppoResidenziale[] = {"Combo6",     "Combo1(0)",  "Text1(8)",   "Text1(7)",
@@ -412,7 +414,7 @@ void ControlloreVentilazione::AlUscire(const QString &controllo)
         if (controllo != QLatin1String(c.casella))
             continue;
         // Limited silently.
-        const double v = std::clamp(LeggiCasella(controllo, 0.0), 0.0, double(c.massimo));
+        const double v = std::clamp(LeggiCasella(controllo, 0.0), c.intervallo.minimo, c.intervallo.massimo);
         Controllo(controllo).testo = Formato(v, u"######0.00");
         if (controllo != QLatin1String("Text1(1)"))
             Meccanica(true);
@@ -485,30 +487,33 @@ std::array<const char *, 4> TemperatureAriaEER(int sistema)
 }
 
 using RZ = RaffrescamentoZona;
+// The ranges are the project reader's (model/limiti_campi.h).
+#define LIMITI(i) limiti::i.minimo, limiti::i.massimo
 const std::array<CasellaRaffrescamento, 12> CaselleRaffrescamento{{
-    {"Text1(0)", "Temperatura di raffrescamento [°C]", &RZ::temperatura_raffrescamento, 4, 40,
+    {"Text1(0)", "Temperatura di raffrescamento [°C]", &RZ::temperatura_raffrescamento, LIMITI(TemperaturaRaffrescamento),
      "Temperatura di raffrescamento", 1, "##0.0"},
-    {"Text1(1)", "Potenza nominale della macchina frigorifera [kW]", &RZ::PotenzaMacchinaFrigorifera, -0.001, 100000,
-     "Potenza nominale della macchina frigorifera", 1, "######0.0"},
+    {"Text1(1)", "Potenza nominale della macchina frigorifera [kW]", &RZ::PotenzaMacchinaFrigorifera,
+     LIMITI(PotenzaFrigorifera), "Potenza nominale della macchina frigorifera", 1, "######0.0"},
     {"Text1(2)",
      "Lunghezza equivalente della tubazione di aspirazione per il collegamento fra unità interna ed unità esterna [m]",
-     &RZ::lunghezza_equivalente, 3, 50, "Valore", 0, "######0.0"},
+     &RZ::lunghezza_equivalente, LIMITI(LunghezzaEquivalente), "Valore", 0, "######0.0"},
     {"Text1(3)", "Percentuale della portata nominale dei canali dell'unità interna [%]",
-     &RZ::percentuale_portata_nominale_interna, 0, 120, "Valore", 0, "######0"},
+     &RZ::percentuale_portata_nominale_interna, LIMITI(PortataCanali), "Valore", 0, "######0"},
     {"Text1(19)", "Percentuale della portata nominale dei canali dell'unità esterna [%]",
-     &RZ::percentuale_portata_nominale_esterna, 0, 120, "Valore", 0, "######0"},
-    {"Text1(4)", "Percentuale portata acqua rispetto alla nominale [%]", &RZ::percentuale_portata_acqua, 0, 130,
-     "Valore", 0, "######0"},
-    {"Text1(5)", "Perc. di glicole aggiunto all'acqua [%]", &RZ::percentuale_portata_glicole, 0, 30, "Valore", 0,
-     "######0"},
+     &RZ::percentuale_portata_nominale_esterna, LIMITI(PortataCanali), "Valore", 0, "######0"},
+    {"Text1(4)", "Percentuale portata acqua rispetto alla nominale [%]", &RZ::percentuale_portata_acqua,
+     LIMITI(PortataAcqua), "Valore", 0, "######0"},
+    {"Text1(5)", "Perc. di glicole aggiunto all'acqua [%]", &RZ::percentuale_portata_glicole, LIMITI(Glicole), "Valore",
+     0, "######0"},
     {"Text1(6)",
      "Differenza di temperatura di riferimento fra acqua in ingresso ed in uscita all'evaporatore o al condensatore [°C]",
-     &RZ::differenza_temperatura_riferimento, 3, 10, "Valore", 0, "######0"},
-    {"Text1(9)", "", &RZ::EER1, 0, 10, "Valore", 0, "######0.00"},
-    {"Text1(12)", "", &RZ::EER2, 0, 10, "Valore", 0, "######0.00"},
-    {"Text1(15)", "", &RZ::EER3, 0, 10, "Valore", 0, "######0.00"},
-    {"Text1(18)", "", &RZ::EER4, 0, 10, "Valore", 0, "######0.00"},
+     &RZ::differenza_temperatura_riferimento, LIMITI(DifferenzaTemperaturaRiferimento), "Valore", 0, "######0"},
+    {"Text1(9)", "", &RZ::EER1, LIMITI(EERRiferimento), "Valore", 0, "######0.00"},
+    {"Text1(12)", "", &RZ::EER2, LIMITI(EERRiferimento), "Valore", 0, "######0.00"},
+    {"Text1(15)", "", &RZ::EER3, LIMITI(EERRiferimento), "Valore", 0, "######0.00"},
+    {"Text1(18)", "", &RZ::EER4, LIMITI(EERRiferimento), "Valore", 0, "######0.00"},
 }};
+#undef LIMITI
 
 namespace {
 
@@ -788,13 +793,16 @@ struct CasellaIlluminazione {
     const char16_t *carica, *modello;
 };
 const CasellaIlluminazione CaselleIlluminazione[] = {
-    {"Text1(5)", "Superficie [m²]", &ZonaIlluminazione::superfice, -0.001, 100000, u"##########0.00", u"######0.00"},
-    {"Text1(1)", "Potenza elettrica [W]", &ZonaIlluminazione::potenza_elettrica_illuminazione, -0.00001, 500000,
-     u"##########0.0", u"###########0.0"},
-    {"Text1(0)", "Illuminazione media di progetto [lx]", &ZonaIlluminazione::lx_illuminazione, -0.001, 10000,
-     u"######0", u"######0"},
-    {"Text1(2)", "Foc", &ZonaIlluminazione::Foc, -0.001, 1, u"##########0.00", u"######0.00"},
-    {"Text1(3)", "Fa", &ZonaIlluminazione::Fa, -0.001, 1, u"##########0.00", u"######0.00"},
+    {"Text1(5)", "Superficie [m²]", &ZonaIlluminazione::superfice, limiti::SuperficieIlluminazione.minimo,
+     limiti::SuperficieIlluminazione.massimo, u"##########0.00", u"######0.00"},
+    {"Text1(1)", "Potenza elettrica [W]", &ZonaIlluminazione::potenza_elettrica_illuminazione,
+     limiti::PotenzaIlluminazione.minimo, limiti::PotenzaIlluminazione.massimo, u"##########0.0", u"###########0.0"},
+    {"Text1(0)", "Illuminazione media di progetto [lx]", &ZonaIlluminazione::lx_illuminazione,
+     limiti::IlluminamentoProgetto.minimo, limiti::IlluminamentoProgetto.massimo, u"######0", u"######0"},
+    {"Text1(2)", "Foc", &ZonaIlluminazione::Foc, limiti::FattoreIlluminazione.minimo, limiti::FattoreIlluminazione.massimo,
+     u"##########0.00", u"######0.00"},
+    {"Text1(3)", "Fa", &ZonaIlluminazione::Fa, limiti::FattoreIlluminazione.minimo, limiti::FattoreIlluminazione.massimo,
+     u"##########0.00", u"######0.00"},
 };
 
 const char *const ControlliFrameIlluminazione[] = {

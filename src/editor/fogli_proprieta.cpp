@@ -215,7 +215,7 @@ void TemperaturaZonaTermica(int n)
         [] { CancellaZonaTermica(); });
     if (!t)
         return;
-    if (*t < 10 || *t > 50) {
+    if (*t < limiti::TemperaturaZonaTermica.minimo || *t > limiti::TemperaturaZonaTermica.massimo) {
         MostraMessaggioStato(QStringLiteral("Temperatura non valida"));
         return;
     }
@@ -371,7 +371,7 @@ void RigaZonaCostante(int n, int riga)
             [n] { CancellaZonaConfinante(true, n); });
         if (!t)
             return;
-        if (*t < -10 || *t > 50) {
+        if (*t < limiti::TemperaturaZonaCostante.minimo || *t > limiti::TemperaturaZonaCostante.massimo) {
             MostraMessaggioStato(QStringLiteral("Temperatura non valida"));
             return;
         }

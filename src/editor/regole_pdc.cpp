@@ -4,6 +4,7 @@
 #include "documents/relazione_calcolo/relazione_calcolo.h"
 #include "editor/regole_impianti.h"
 #include "model/input.h"
+#include "model/limiti_campi.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
 
@@ -19,10 +20,10 @@
 namespace {
 
 const LimitiArrayPDC Limiti[] = {
-    {ArrayPDC::TextP, "TextP", 48, 0, 2000, false},
-    {ArrayPDC::TextCOP, "TextCOP", 48, 0, 200, false},
-    {ArrayPDC::TextPC, "TextPC", 6, -30, 100, false},
-    {ArrayPDC::TextSF, "TextSF", 8, -30, 100, true},
+    {ArrayPDC::TextP, "TextP", 48, limiti::PotenzaGrigliaPDC.minimo, limiti::PotenzaGrigliaPDC.massimo, false},
+    {ArrayPDC::TextCOP, "TextCOP", 48, limiti::COPGrigliaPDC.minimo, limiti::COPGrigliaPDC.massimo, false},
+    {ArrayPDC::TextPC, "TextPC", 6, limiti::TemperaturaGrigliaPDC.minimo, limiti::TemperaturaGrigliaPDC.massimo, false},
+    {ArrayPDC::TextSF, "TextSF", 8, limiti::TemperaturaGrigliaPDC.minimo, limiti::TemperaturaGrigliaPDC.massimo, true},
 };
 
 const GruppoCorrezionePDC Gruppi[] = {

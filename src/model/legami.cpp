@@ -91,7 +91,8 @@ const IndiceCampi &IndiceDove(DoveCampo dove)
     case DoveCampo::ZonaTemperaturaCostante:
     case DoveCampo::ZonaNonRiscaldata:
     case DoveCampo::Serramento:
-    case DoveCampo::PannelloSerramento: break;
+    case DoveCampo::PannelloSerramento:
+    case DoveCampo::ZonaIlluminazione: break;
     }
     static const IndiceCampi vuoto;
     return vuoto;
@@ -125,7 +126,8 @@ void *RecordAttuale(DoveCampo dove)
     case DoveCampo::ZonaTemperaturaCostante:
     case DoveCampo::ZonaNonRiscaldata:
     case DoveCampo::Serramento:
-    case DoveCampo::PannelloSerramento: break;
+    case DoveCampo::PannelloSerramento:
+    case DoveCampo::ZonaIlluminazione: break;
     }
     return nullptr;
 }

@@ -41,6 +41,7 @@ enum class DoveCampo : unsigned char {
     ZonaNonRiscaldata,
     Serramento,           // a window's glazing and frame
     PannelloSerramento,   // a window's panel
+    ZonaIlluminazione,    // a lighting zone, edited through its dialog
 };
 
 enum class TipoLegame : unsigned char { Testo, Numero, Intero };

@@ -60,15 +60,36 @@ constexpr LimiteCampo Limiti[] = {
     {D::DatiProgetto, "tempo_attivazione", {-0.0001, 24.00001}},
     {D::DatiProgetto, "tempo_attesa_bruciatore", {-0.0001, 24.00001}},
     // The heat pump.
-    {D::DatiProgetto, "resa", {-0.0001, 100000}},
+    {D::DatiProgetto, "resa", limiti::PotenzaNominalePDC},
     {D::DatiProgetto, "TestNom", {-30, 30}},
-    {D::DatiProgetto, "COP", {1, 10}},
-    {D::DatiProgetto, "dati11300_3_lunghezza_equivalente", {3, 50}},
-    {D::DatiProgetto, "dati11300_3_percentuale_portata_nominale_interna", {0, 120}},
-    {D::DatiProgetto, "dati11300_3_percentuale_portata_nominale_esterna", {0, 120}},
-    {D::DatiProgetto, "dati11300_3_percentuale_portata_acqua", {0, 130}},
-    {D::DatiProgetto, "dati11300_3_percentuale_portata_glicole", {0, 30}},
-    {D::DatiProgetto, "dati11300_3_differenza_temperatura_riferimento", {3, 10}},
+    {D::DatiProgetto, "COP", limiti::COPNominale},
+    // The heat pump's full-load grid, of heating and of hot water.
+    {D::DatiProgetto, "dati11300_4_potenze_termiche_#_#", limiti::PotenzaGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_COP_#_#", limiti::COPGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_temperaturePozzoCaldo#", limiti::TemperaturaGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_temperatureSorgenteFredda#", limiti::TemperaturaGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_ACS_potenze_termiche_#_#", limiti::PotenzaGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_ACS_COP_#_#", limiti::COPGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_ACS_temperaturePozzoCaldo#", limiti::TemperaturaGrigliaPDC},
+    {D::DatiProgetto, "dati11300_4_ACS_temperatureSorgenteFredda#", limiti::TemperaturaGrigliaPDC},
+    // The hot-water heat pump's general data.
+    {D::DatiProgetto, "resaACS", limiti::PotenzaNominalePDC},
+    {D::DatiProgetto, "COPACS", limiti::COPNominale},
+    // The project's climate card, as the climate archive's boxes take it.
+    {D::DatiProgetto, "temperature_esterne/Mese#", limiti::TemperaturaEsterna},
+    {D::DatiProgetto, "temprif", limiti::TemperaturaEsterna},
+    {D::DatiProgetto, "altezza_slm", limiti::Altitudine},
+    {D::DatiProgetto, "gradi_giorno", limiti::GradiGiorno},
+    {D::DatiProgetto, "periodo_riscaldamento", limiti::PeriodoRiscaldamento},
+    {D::DatiProgetto, "velocità_del_vento", limiti::VelocitaVento},
+    {D::DatiProgetto, "irraggiamenti/Tipo#Mese#", limiti::Irradiazione},
+    {D::DatiProgetto, "pressioni/Mese#", limiti::PressioneVapore},
+    {D::DatiProgetto, "dati11300_3_lunghezza_equivalente", limiti::LunghezzaEquivalente},
+    {D::DatiProgetto, "dati11300_3_percentuale_portata_nominale_interna", limiti::PortataCanali},
+    {D::DatiProgetto, "dati11300_3_percentuale_portata_nominale_esterna", limiti::PortataCanali},
+    {D::DatiProgetto, "dati11300_3_percentuale_portata_acqua", limiti::PortataAcqua},
+    {D::DatiProgetto, "dati11300_3_percentuale_portata_glicole", limiti::Glicole},
+    {D::DatiProgetto, "dati11300_3_differenza_temperatura_riferimento", limiti::DifferenzaTemperaturaRiferimento},
     {D::DatiProgetto, "dati11300_4_TlimSorgFredda", {-30, 100}},
     {D::DatiProgetto, "dati11300_4_TlimPozzoCaldo", {-30, 100}},
     {D::DatiProgetto, "dati11300_4_Tbivalente", {-30, 100}},
@@ -96,10 +117,10 @@ constexpr LimiteCampo Limiti[] = {
     {D::DatiProgetto, "dati11300_4_modalita_bivalente", {0, 1}},
     {D::DatiProgetto, "dati11300_4_sorgente_fredda_pompa_potenza_elettrica", {0, 10000}},
     // The heat pump's reference EER.
-    {D::DatiProgetto, "dati11300_3_EER1", {0, 10}},
-    {D::DatiProgetto, "dati11300_3_EER2", {0, 10}},
-    {D::DatiProgetto, "dati11300_3_EER3", {0, 10}},
-    {D::DatiProgetto, "dati11300_3_EER4", {0, 10}},
+    {D::DatiProgetto, "dati11300_3_EER1", limiti::EERRiferimento},
+    {D::DatiProgetto, "dati11300_3_EER2", limiti::EERRiferimento},
+    {D::DatiProgetto, "dati11300_3_EER3", limiti::EERRiferimento},
+    {D::DatiProgetto, "dati11300_3_EER4", limiti::EERRiferimento},
     // Distribution.
     {D::DatiProgetto, "potenza_elettrica_distribuzione", {-0.0001, 100000}},
     // Hot water.
@@ -257,6 +278,26 @@ constexpr LimiteCampo Limiti[] = {
     // The property sheets of the zones, the placed structures and bridges, and the window grid of a
     // structure type. The placed structure's equivalent area has a maximum read from its surface, the
     // generator's auxiliaries one read from its power: neither is listed.
+    {D::ZonaCombo9, "temperatura_interna", limiti::TemperaturaZonaTermica},
+    // A zone's own cooling plant, as its dialog takes it.
+    {D::ZonaCombo9, "raffrescamento_temperatura_raffrescamento", limiti::TemperaturaRaffrescamento},
+    {D::ZonaCombo9, "raffrescamento_PotenzaMacchinaFrigorifera", limiti::PotenzaFrigorifera},
+    {D::ZonaCombo9, "raffrescamento_lunghezza_equivalente", limiti::LunghezzaEquivalente},
+    {D::ZonaCombo9, "raffrescamento_percentuale_portata_nominale_interna", limiti::PortataCanali},
+    {D::ZonaCombo9, "raffrescamento_percentuale_portata_nominale_esterna", limiti::PortataCanali},
+    {D::ZonaCombo9, "raffrescamento_percentuale_portata_acqua", limiti::PortataAcqua},
+    {D::ZonaCombo9, "raffrescamento_percentuale_portata_glicole", limiti::Glicole},
+    {D::ZonaCombo9, "raffrescamento_differenza_temperatura_riferimento", limiti::DifferenzaTemperaturaRiferimento},
+    {D::ZonaCombo9, "raffrescamento_EER1", limiti::EERRiferimento},
+    {D::ZonaCombo9, "raffrescamento_EER2", limiti::EERRiferimento},
+    {D::ZonaCombo9, "raffrescamento_EER3", limiti::EERRiferimento},
+    {D::ZonaCombo9, "raffrescamento_EER4", limiti::EERRiferimento},
+    // Its mechanical ventilation, as the ventilation dialog takes it.
+    {D::ZonaCombo9, "ventilazione_meccanica_Qve_op", limiti::PortataVentilazione},
+    {D::ZonaCombo9, "ventilazione_meccanica_Qve_os", limiti::PortataVentilazione},
+    {D::ZonaCombo9, "ventilazione_meccanica_ns", limiti::FrazioneVentilazione},
+    {D::ZonaCombo9, "ventilazione_meccanica_FCve", limiti::FrazioneVentilazione},
+    {D::ZonaTemperaturaCostante, "temperatura_interna", limiti::TemperaturaZonaCostante},
     {D::ZonaCombo9, "volume", {0, 10000000}},
     {D::ZonaCombo9, "volume_lordo", {0, 10000000}},
     {D::ZonaCombo9, "superfice_utile", {0, 10000000}},
@@ -284,6 +325,11 @@ constexpr LimiteCampo Limiti[] = {
     {D::PannelloSerramento, "trasm_pannello", {0, 100}},
     {D::PannelloSerramento, "trasm_lineica_pannello", {0, 100}},
     {D::PannelloSerramento, "perimetro_pannello", {0, 1000}},
+    {D::ZonaIlluminazione, "superfice", limiti::SuperficieIlluminazione},
+    {D::ZonaIlluminazione, "potenza_elettrica_illuminazione", limiti::PotenzaIlluminazione},
+    {D::ZonaIlluminazione, "lx_illuminazione", limiti::IlluminamentoProgetto},
+    {D::ZonaIlluminazione, "Foc", limiti::FattoreIlluminazione},
+    {D::ZonaIlluminazione, "Fa", limiti::FattoreIlluminazione},
 };
 
 bool Numerica(Forma f) { return f == Forma::Single || f == Forma::Double || f == Forma::Integer || f == Forma::Long; }
@@ -299,10 +345,34 @@ double Valore(const Campo &c, void *record, int indice)
 
 } // namespace
 
+namespace {
+
+// Whether `nome` is the row's name, each "#" of it standing for one or more digits.
+bool NomeDellaRiga(std::string_view riga, std::string_view nome)
+{
+    std::size_t i = 0, j = 0;
+    for (; i < riga.size(); ++i) {
+        if (riga[i] != '#') {
+            if (j >= nome.size() || nome[j] != riga[i])
+                return false;
+            ++j;
+            continue;
+        }
+        const std::size_t da = j;
+        while (j < nome.size() && nome[j] >= '0' && nome[j] <= '9')
+            ++j;
+        if (j == da)
+            return false;
+    }
+    return j == nome.size();
+}
+
+} // namespace
+
 std::optional<Intervallo> IntervalloCampo(DoveCampo dove, std::string_view elemento)
 {
     for (const LimiteCampo &l : Limiti)
-        if (l.dove == dove && elemento == l.elemento)
+        if (l.dove == dove && NomeDellaRiga(l.elemento, elemento))
             return l.intervallo;
     return std::nullopt;
 }
@@ -335,6 +405,8 @@ std::optional<DoveCampo> DoveDiTabella(const TabellaCampi &tabella)
         return D::Serramento;
     if (&tabella == &CampiPannelloSerramento)
         return D::PannelloSerramento;
+    if (&tabella == &CampiZonaIlluminazione)
+        return D::ZonaIlluminazione;
     for (const RunDatiProgetto &run : RunFileDatiProgetto) {
         if (run.campi == &tabella)
             return D::DatiProgetto;

@@ -43,6 +43,38 @@ inline constexpr Intervallo RendimentoDistribuzione{0.1, 1};
 inline constexpr Intervallo ResistenzaSuperficiale{-0.001, 1000000}; // m² K/W
 inline constexpr Intervallo PotereCalorifico{-0.0001, 100000};  // MJ/m³ (kg)
 inline constexpr Intervallo TemperaturaGeneratore{-5, 200};     // °C
+inline constexpr Intervallo COPNominale{1, 10};                 // a heat pump's COP at its nominal outdoor temperature
+inline constexpr Intervallo PotenzaNominalePDC{-0.0001, 100000}; // kW
+// The heat pump's full-load grid: declared powers, COPs, sink and source temperatures.
+inline constexpr Intervallo PotenzaGrigliaPDC{0, 2000};        // kW
+inline constexpr Intervallo COPGrigliaPDC{0, 200};
+inline constexpr Intervallo TemperaturaGrigliaPDC{-30, 100};    // °C
+inline constexpr Intervallo TemperaturaZonaTermica{10, 50};     // °C, the heating set-point
+// A cooling machine's data (UNI/TS 11300-3), of the project's heat pump and of a zone's own plant.
+inline constexpr Intervallo TemperaturaRaffrescamento{4, 40};   // °C, the cooling set-point
+inline constexpr Intervallo PotenzaFrigorifera{-0.001, 100000}; // kW
+inline constexpr Intervallo LunghezzaEquivalente{3, 50};        // m
+inline constexpr Intervallo PortataCanali{0, 120};              // % of the nominal
+inline constexpr Intervallo PortataAcqua{0, 130};               // % of the nominal
+inline constexpr Intervallo Glicole{0, 30};                     // %
+inline constexpr Intervallo DifferenzaTemperaturaRiferimento{3, 10}; // °C
+inline constexpr Intervallo EERRiferimento{0, 10};
+// A zone's mechanical ventilation: the air flows and the fractions its dialog takes.
+inline constexpr Intervallo PortataVentilazione{0, 100000};     // m³/h
+inline constexpr Intervallo FrazioneVentilazione{0, 1};
+// A lighting zone, as its dialog takes it.
+inline constexpr Intervallo SuperficieIlluminazione{-0.001, 100000};    // m²
+inline constexpr Intervallo PotenzaIlluminazione{-0.00001, 500000};     // W
+inline constexpr Intervallo IlluminamentoProgetto{-0.001, 10000};       // lx
+inline constexpr Intervallo FattoreIlluminazione{-0.001, 1};            // Foc, Fa
+inline constexpr Intervallo TemperaturaZonaCostante{-10, 50};   // °C
+inline constexpr Intervallo TemperaturaEsterna{-50, 50};        // °C, the climate card's monthly and design values
+inline constexpr Intervallo Altitudine{-10, 5000};              // m
+inline constexpr Intervallo GradiGiorno{-1, 10000};
+inline constexpr Intervallo PeriodoRiscaldamento{-1, 365};      // days
+inline constexpr Intervallo VelocitaVento{-1, 100};             // m/s
+inline constexpr Intervallo Irradiazione{0, 50};                // MJ/m² a day
+inline constexpr Intervallo PressioneVapore{0, 10000};          // Pa
 } // namespace limiti
 
 // Whether a date read from a file is one the date picker can show (PrimoAnnoData..UltimoAnnoData,
@@ -52,7 +84,7 @@ bool DataAmmessa(const QDate &data);
 bool CampoDataInTesto(DoveCampo dove, std::string_view elemento);
 
 // The range of the field `elemento` (its full element name) of the record a binding edits; nullopt for
-// a field the table does not bound.
+// a field the table does not bound. A "#" of a row's name stands for a run of digits (an indexed series).
 std::optional<Intervallo> IntervalloCampo(DoveCampo dove, std::string_view elemento);
 // The record a table of the project file fills, as the bindings name it; nullopt for a table no box
 // edits through a binding.

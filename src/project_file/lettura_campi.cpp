@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -290,6 +292,11 @@ QString Breve(const QString &t)
     return t.size() > 40 ? t.left(40) + QStringLiteral("…") : t;
 }
 
+QString DoveRecord(const ContestoLettura &ctx)
+{
+    return ctx.record.isEmpty() ? QStringLiteral("dei dati del progetto") : QStringLiteral("di ") + ctx.record;
+}
+
 std::optional<QDateTime> DataOra(const QString &t)
 {
     const QString s = t.trimmed();
@@ -325,17 +332,28 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
     // Numbers are read from the document's own UTF-8 text; the text is made a QString only where it
     // is kept or reported.
     const char *grezzo = el.child_value();
+    // A number box holds nothing but a number: any other text ("nan", "inf", "12 kW") refuses the file
+    // rather than being read as the number it begins with.
+    bool nonNumero = false;
     auto numero = [&]() {
         const NumeroLetto n = LeggiNumeroInizialeUtf8(grezzo);
-        if (!n.completo)
-            ctx.Segnala(QStringLiteral("%1: «%2» non è un numero, letto come %3")
-                            .arg(nome, Breve(QString::fromUtf8(grezzo)), QString::number(n.valore)));
+        if (!n.completo) {
+            nonNumero = true;
+            ctx.rapporto.Rifiuta(QStringLiteral("il campo «%1» %2 vale «%3», che non è un numero: la sua casella accetta "
+                                                "solo numeri")
+                                     .arg(nome, DoveRecord(ctx), Breve(QString::fromUtf8(grezzo).trimmed())));
+        }
         return n.valore;
     };
     auto fuori = [&]() {
-        ctx.Segnala(QStringLiteral("%1: valore «%2» fuori intervallo, ignorato").arg(nome, Breve(QString::fromUtf8(grezzo))));
+        if (!nonNumero)
+            ctx.Segnala(QStringLiteral("%1: valore «%2» fuori intervallo, ignorato").arg(nome, Breve(QString::fromUtf8(grezzo))));
         return false;
     };
+    // The writer puts "1E+39" ("1E+309") for an infinite value: read back as the infinity it stands for,
+    // so that a bounded field refuses it and the calculation finds it, rather than keeping the field's
+    // default in its place.
+    auto infinito = [](double v) { return std::isinf(v) || (std::isfinite(v) && std::fabs(v) > double(std::numeric_limits<float>::max())); };
     const bool numerico = forma == Forma::Integer || forma == Forma::Long || forma == Forma::Single ||
                           forma == Forma::Double || forma == Forma::Immagine;
     const QString testo = numerico ? QString() : QString::fromUtf8(grezzo);
@@ -343,7 +361,7 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
     case Forma::Integer:
     case Forma::Long: {
         const auto v = InteroDaNumero(numero(), forma == Forma::Long);
-        if (!v)
+        if (nonNumero || !v)
             return fuori();
         *static_cast<int *>(destinazione) = *v;
         return true;
@@ -358,14 +376,28 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
         return true;
     }
     case Forma::Single: {
-        const auto v = SingoloDaNumero(numero());
+        const double x = numero();
+        if (nonNumero)
+            return false;
+        if (infinito(x)) {
+            *static_cast<float *>(destinazione) = std::copysign(std::numeric_limits<float>::infinity(), float(x));
+            return true;
+        }
+        const auto v = SingoloDaNumero(x);
         if (!v)
             return fuori();
         *static_cast<float *>(destinazione) = *v;
         return true;
     }
     case Forma::Double: {
-        const auto v = lunghezza > 0 ? ImportoDaNumero(numero(), lunghezza) : DoppioDaNumero(numero());
+        const double x = numero();
+        if (nonNumero)
+            return false;
+        if (lunghezza == 0 && std::isinf(x)) {
+            *static_cast<double *>(destinazione) = x;
+            return true;
+        }
+        const auto v = lunghezza > 0 ? ImportoDaNumero(x, lunghezza) : DoppioDaNumero(x);
         if (!v)
             return fuori();
         *static_cast<double *>(destinazione) = *v;
@@ -409,11 +441,6 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
 }
 
 namespace {
-
-QString DoveRecord(const ContestoLettura &ctx)
-{
-    return ctx.record.isEmpty() ? QStringLiteral("dei dati del progetto") : QStringLiteral("di ") + ctx.record;
-}
 
 void RifiutaDataFuoriIntervallo(ContestoLettura &ctx, const QString &nome, const QString &testo)
 {

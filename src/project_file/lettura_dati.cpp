@@ -98,13 +98,22 @@ void LeggiDatiProgetto(StatoLettura &s)
     s.p.immagineGeneratore = LeggiImmagineDaElemento(s.radice.Trova("immagineGeneratore"), &scartata);
     if (scartata)
         ctx.Segnala(QStringLiteral("immagineGeneratore: il contenuto non è un'immagine, scartato"));
-    if (const pugi::xml_node t = s.radice.Trova("theta_Pint"))
-        if (const auto v = SingoloDaNumero(LeggiNumeroIniziale(TestoNodo(t)).valore)) {
+    if (const pugi::xml_node t = s.radice.Trova("theta_Pint")) {
+        const NumeroLetto n = LeggiNumeroIniziale(TestoNodo(t));
+        if (!n.completo)
+            ctx.rapporto.Rifiuta(QStringLiteral("il campo «theta_Pint» dei dati del progetto vale «%1», che non è un numero: "
+                                                "la sua casella accetta solo numeri")
+                                     .arg(TestoNodo(t).trimmed().left(40)));
+        else if (const std::optional<Intervallo> i = IntervalloCampo(DoveCampo::ThetaPint, "theta_Pint");
+                 const auto v = SingoloDaNumero(n.valore)) {
             s.p.theta_Pint = *v;
-            if (const std::optional<Intervallo> i = IntervalloCampo(DoveCampo::ThetaPint, "theta_Pint");
-                i && !ValoreAmmesso(*i, *v, true))
+            if (i && !ValoreAmmesso(*i, *v, true))
                 RifiutaFuoriIntervallo(ctx, QStringLiteral("theta_Pint"), TestoNodo(t).trimmed(), *i);
+        } else if (i) {
+            // Beyond a single (the writer's "1E+39" for an infinite value): outside the box's range.
+            RifiutaFuoriIntervallo(ctx, QStringLiteral("theta_Pint"), TestoNodo(t).trimmed(), *i);
         }
+    }
 
     // Values a file may hold that the program does not keep.
     if (d.categoria.trimmed() == QLatin1String("E.1(1) esc"))

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -55,6 +56,22 @@ TEST(RisultatiFisici, AnImpossibleResultInvalidatesTheCalculationNamingTheInput)
         EXPECT_TRUE(note.contains(QStringLiteral("trasmittanza di struttura tipo S%1").arg(tipo)))
             << U << note.toStdString();
     }
+}
+
+// An infinity the project file kept in a field with no range (the writer's "1E+39" read back), even one
+// the boiler house's results never reach (the improvement's heat pump): the calculation is not valid and
+// its note names the field.
+TEST(RisultatiFisici, AnInputThatIsNoNumberInvalidatesTheCalculationNamingIt)
+{
+    AmbienteProva ambiente;
+    CasaConCaldaia(ambiente);
+    DatiProgetto.miglioramenti.resa = std::numeric_limits<float>::infinity();
+    EseguiCalcolo();
+    ASSERT_TRUE(std::isfinite(EPgl) && EPgl > 0) << "the result is a number";
+    EXPECT_EQ(CalcoloNonValido, -1);
+    const QString note = Note();
+    EXPECT_TRUE(note.contains(QStringLiteral("Dati non numerici: miglioramenti_resa di dati del progetto = non numerico")))
+        << note.toStdString();
 }
 
 } // namespace

@@ -57,8 +57,8 @@ TEST_F(GruppoAttestato, NumeriETestiLettiComeIlFileLiScrive)
 {
     const Letto l = Leggi(
         "<datiApe_quasi_zero>2.5</datiApe_quasi_zero><datiApe_ApeConvenzionale>3.5</datiApe_ApeConvenzionale>"
-        "<datiApe_oggetto_attestato> 1 </datiApe_oggetto_attestato><datiApe_anno_acs>1,5</datiApe_anno_acs>"
-        "<datiApe_anno_rinno>abc</datiApe_anno_rinno><datiApe_anno_illuminazione>40000</datiApe_anno_illuminazione>"
+        "<datiApe_oggetto_attestato> 1 </datiApe_oggetto_attestato><datiApe_anno_acs>1.5</datiApe_anno_acs>"
+        "<datiApe_anno_rinno></datiApe_anno_rinno><datiApe_anno_illuminazione>40000</datiApe_anno_illuminazione>"
         "<datiApe_area_vetro2015>12.5</datiApe_area_vetro2015>"
         "<datiApe_EPgl_nren_simili_nuovi>1D2</datiApe_EPgl_nren_simili_nuovi>"
         "<datiApe_datiCENED_CodiceFiscaleCertificatore>ABCDEFGHIJKLMNOPQRST</datiApe_datiCENED_CodiceFiscaleCertificatore>"
@@ -76,7 +76,7 @@ TEST_F(GruppoAttestato, NumeriETestiLettiComeIlFileLiScrive)
         "<datiApe_GeneratoreNew_marca2>Marca</datiApe_GeneratoreNew_marca2>"
         "<miglioramenti_generatoreCombustione_tipo_pompa>  XY </miglioramenti_generatoreCombustione_tipo_pompa>"
         "<trasporto_numero_ascensori>40000</trasporto_numero_ascensori>"
-        "<trasporto_altezza_media_lorda>3,2</trasporto_altezza_media_lorda>"
+        "<trasporto_altezza_media_lorda>3.2</trasporto_altezza_media_lorda>"
         "<datiApe_ApeConvenzionale_anno_acs0>2010.5</datiApe_ApeConvenzionale_anno_acs0>"
         "<datiApe_ApeConvenzionale_anno_raffrescamento0>2011.5</datiApe_ApeConvenzionale_anno_raffrescamento0>"
         "<datiApe_ApeConvenzionale_codice_catasto_impiantiC0> K1 </datiApe_ApeConvenzionale_codice_catasto_impiantiC0>"
@@ -87,8 +87,8 @@ TEST_F(GruppoAttestato, NumeriETestiLettiComeIlFileLiScrive)
     EXPECT_EQ(a.quasi_zero, 2);
     EXPECT_EQ(a.ApeConvenzionale, 4);
     EXPECT_EQ(a.oggetto_attestato, 1);
-    EXPECT_EQ(a.anno_acs, 1);
-    EXPECT_EQ(a.anno_rinno, 0);
+    EXPECT_EQ(a.anno_acs, 2);    // a half to the even neighbour
+    EXPECT_EQ(a.anno_rinno, 0);  // an empty element: never filled in
     EXPECT_EQ(a.anno_illuminazione, DatiProgettoPredefiniti.datiApe.anno_illuminazione);
     EXPECT_FLOAT_EQ(a.area_vetro2015, 12.5f);
     EXPECT_FLOAT_EQ(a.EPgl_nren_simili_nuovi, 100.f);
@@ -106,7 +106,7 @@ TEST_F(GruppoAttestato, NumeriETestiLettiComeIlFileLiScrive)
     EXPECT_EQ(a.GeneratoreNew_[2].marca, "Marca");
     EXPECT_EQ(d.miglioramenti.generatoreCombustione.tipo_pompa, "X");
     EXPECT_EQ(d.trasporto.numero_ascensori, DatiProgettoPredefiniti.trasporto.numero_ascensori);
-    EXPECT_FLOAT_EQ(d.trasporto.altezza_media_lorda, 3.f);
+    EXPECT_FLOAT_EQ(d.trasporto.altezza_media_lorda, 3.2f);
     const UnitaImmobiliareApeConvenzionale &u = l.p->RigheApeConvenzionale[0];
     EXPECT_EQ(u.datiApe_ApeConvenzionale_anno_acs, 2010);
     EXPECT_EQ(u.datiApe_ApeConvenzionale_anno_raffrescamento, 2012);

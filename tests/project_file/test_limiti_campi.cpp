@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -50,6 +52,7 @@ const char DocumentoCompleto[] =
     "<elementi_rete><Tubazione><Numero>1</Numero></Tubazione></elementi_rete>"
     "<elementi_reteACS><Tubazione><Numero>1</Numero></Tubazione></elementi_reteACS>"
     "<elementi_condotte><Condotta><Numero>1</Numero></Condotta></elementi_condotte>"
+    "<DatiClimatici><comune>Roma</comune></DatiClimatici>"
     "</ProgettoDeruvod>";
 
 struct CampoLetto {
@@ -192,6 +195,13 @@ QByteArray CasaSalvata()
     elementi_condotte[1].usato = QStringLiteral("S");
     elementi_condotte[1].lunghezza = 8;
     DatiProgetto.COP = 3.2f;
+    if (!SlotUsato(ZoneIlluminazione[1].usato)) {
+        ZoneIlluminazione[1].usato = QStringLiteral("S");
+        ZoneIlluminazione[1].zona_termica = 1;
+        ZoneIlluminazione[1].superfice = 40;
+        ZoneIlluminazione[1].potenza_elettrica_illuminazione = 320;
+        DatiProgetto.numero_zone_illuminazione = 1;
+    }
     DatiProgetto.datiApe.DataSopralluogo[1] = QDateTime(QDate(2025, 3, 14), QTime(0, 0));
     DatiProgetto.DataRichiestaTitolo = QStringLiteral("02/05/2024");
     theta_Pint = 12;
@@ -248,6 +258,50 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         {"<StrutturaEdilizia>", "superficie", "-5", "StrutturaEdilizia 1"},
         {"<PonteTermico>", "lunghezza", "200000", "PonteTermico 1"},
         {"<ProgettoDeruvod>", "COP", "0.5", "dati del progetto"},
+        // Every COP, the heat pumps' grids included (their boxes 0..200), the nominal powers, the climate
+        // card's months and design temperature (the archive's boxes -50..50 °C), a zone's set-point (its
+        // sheet 10..50 °C), and the writer's own "1E+39" for an infinity in a bounded field.
+        {"<ProgettoDeruvod>", "COP", "-3", "dati del progetto"},
+        {"<ProgettoDeruvod>", "COP", "1e30", "dati del progetto"},
+        {"<ProgettoDeruvod>", "COP", "1E+39", "dati del progetto"},
+        {"<ProgettoDeruvod>", "COPACS", "-3", "dati del progetto"},
+        {"<ProgettoDeruvod>", "dati11300_4_COP_1_1", "-3", "dati del progetto"},
+        {"<ProgettoDeruvod>", "dati11300_4_ACS_COP_2_3", "1e30", "dati del progetto"},
+        {"<ProgettoDeruvod>", "dati11300_4_potenze_termiche_1_2", "2000.5", "dati del progetto"},
+        {"<ProgettoDeruvod>", "dati11300_4_temperatureSorgenteFredda3", "-31", "dati del progetto"},
+        {"<ProgettoDeruvod>", "resa", "1e30", "dati del progetto"},
+        {"<ProgettoDeruvod>", "resaACS", "1e30", "dati del progetto"},
+        {"<temperature_esterne>", "Mese01", "1e30", "dati del progetto"},
+        {"<DatiClimatici>", "temprif", "-51", "dati del progetto"},
+        {"<DatiClimatici>", "gradi_giorno", "1e30", "dati del progetto"},
+        {"<irraggiamenti>", "Tipo03Mese06", "51", "dati del progetto"},
+        {"<ZonaTermica>", "temperatura_interna", "1e30", "ZonaTermica 1"},
+        {"<ZonaTermica>", "temperatura_interna", "9", "ZonaTermica 1"},
+        // The zone's own cooling plant (its dialog: set-point 4..40 °C, EER 0..10, channels 0..120 %).
+        {"<ZonaTermica>", "raffrescamento_temperatura_raffrescamento", "41", "ZonaTermica 1"},
+        {"<ZonaTermica>", "raffrescamento_PotenzaMacchinaFrigorifera", "1e30", "ZonaTermica 1"},
+        {"<ZonaTermica>", "raffrescamento_EER2", "-1", "ZonaTermica 1"},
+        {"<ZonaTermica>", "raffrescamento_percentuale_portata_nominale_esterna", "121", "ZonaTermica 1"},
+        {"<ZonaTermica>", "raffrescamento_lunghezza_equivalente", "2", "ZonaTermica 1"},
+        // Its ventilation dialog: air flows 0..100000 m³/h, fractions 0..1.
+        {"<ZonaTermica>", "ventilazione_meccanica_Qve_op", "-1", "ZonaTermica 1"},
+        {"<ZonaTermica>", "ventilazione_meccanica_ns", "1.5", "ZonaTermica 1"},
+        // A lighting zone's dialog: power -0.00001..500000 W, Foc and Fa -0.001..1.
+        {"<ZonaIlluminazione>", "potenza_elettrica_illuminazione", "1e30", "ZonaIlluminazione 1"},
+        {"<ZonaIlluminazione>", "Fa", "1.2", "ZonaIlluminazione 1"},
+        // Text that is no number, in a bounded field and in one with no range: never read as the 0 or
+        // the number it begins with.
+        {"<StrutturaEdiliziaTipo>", "trasmittanza", "nan", "StrutturaEdiliziaTipo 1"},
+        {"<StrutturaEdiliziaTipo>", "trasmittanza", "inf", "StrutturaEdiliziaTipo 1"},
+        {"<PonteTermico>", "trasmittanza", "0.12 W/mK", "PonteTermico 1"},
+        {"<ProgettoDeruvod>", "potenza_ausiliari", "-nan", "dati del progetto"},
+        {"<ProgettoDeruvod>", "theta_Pint", "nan", "dati del progetto"},
+        {"<ProgettoDeruvod>", "theta_Pint", "1E+39", "dati del progetto"},
+        {"<ProgettoDeruvod>", "datiApe_anno_acs", "1,5", "dati del progetto"},
+        {"<ProgettoDeruvod>", "numero_piani", "3 piani", "dati del progetto"},
+        {"<ZonaTermica>", "superfice_utile", "abc", "ZonaTermica 1"},
+        {"<ZonaTermica>", "volume", "1E+39", "ZonaTermica 1"},
+        {"<ZonaTermica>", "superficie", "-1E+999", "ZonaTermica 1"},
         {"<ProgettoDeruvod>", "fp_n_ren_ele", "-1.95", "dati del progetto"},
         {"<ProgettoDeruvod>", "trasporto_anno_installazione", "1850", "dati del progetto"},
         {"<ProgettoDeruvod>", "rinnovabili_numero_pannelli", "-5", "dati del progetto"},
@@ -300,6 +354,39 @@ TEST(LetturaLimiti, UnfilledFieldsAndTheRangesEdgesOfASavedProjectAreRead)
         const RisultatoLettura r = LeggiDocumentoProgetto(Altera(salvata, c.dopo, c.elemento, c.valore), *p);
         EXPECT_TRUE(r.Letto()) << r.messaggio.toStdString();
     }
+    SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+}
+
+// The writer's "1E+39" for an infinity in a field with no range reads back as the infinity it stands for
+// (not as the field's default), so that the calculation finds it; a NaN the writer puts as "0".
+TEST(LetturaLimiti, TheWritersInfinityInAFieldWithNoRangeReadsBackAsInfinity)
+{
+    const QByteArray salvata = CasaSalvata();
+    ASSERT_TRUE(salvata.contains("<potenza_ausiliari>"));
+    for (const char *testo : {"1E+39", "-1E+39", "1E+309"}) {
+        SCOPED_TRACE(testo);
+        auto p = NuovaIstanzaProgetto();
+        PreparaProgettoDaLeggere(*p);
+        const RisultatoLettura r =
+            LeggiDocumentoProgetto(Altera(salvata, "<ProgettoDeruvod>", "potenza_ausiliari", testo), *p);
+        ASSERT_TRUE(r.Letto()) << r.messaggio.toStdString();
+        EXPECT_TRUE(std::isinf(p->DatiProgetto.potenza_ausiliari));
+        EXPECT_EQ(std::signbit(p->DatiProgetto.potenza_ausiliari), testo[0] == '-');
+    }
+    // What the writer itself puts for them, over the house CasaSalvata left open.
+    CasaSalvata();
+    DatiProgetto.potenza_ausiliari = std::numeric_limits<float>::infinity();
+    DatiProgetto.potenza_elettrica_distribuzione = std::numeric_limits<float>::quiet_NaN();
+    QString errore;
+    const QByteArray doc = CostruisciFileProgetto(false, &errore);
+    ASSERT_FALSE(doc.isEmpty()) << errore.toStdString();
+    EXPECT_TRUE(doc.contains("<potenza_ausiliari>1E+39</potenza_ausiliari>"));
+    auto p = NuovaIstanzaProgetto();
+    PreparaProgettoDaLeggere(*p);
+    const RisultatoLettura r = LeggiDocumentoProgetto(doc, *p);
+    ASSERT_TRUE(r.Letto()) << r.messaggio.toStdString();
+    EXPECT_TRUE(std::isinf(p->DatiProgetto.potenza_ausiliari));
+    EXPECT_EQ(p->DatiProgetto.potenza_elettrica_distribuzione, 0.0f);
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
 }
 

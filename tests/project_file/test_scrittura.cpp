@@ -475,8 +475,8 @@ TEST(ScritturaSenzaAmbiente, SaveRemembersTheMunicipalityForTheNextProject)
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
 }
 
-// A file the reader reads only in part (a zone numbered beyond the table, a useful area that is no
-// number, a negative one): the reading names each in its report, and
+// A file the reader reads only in part (a zone numbered beyond the table): the reading names it in its
+// report, and
 // the first save over that file asks before it writes less than the file held. No keeps the file to
 // the byte; Yes writes it, and the saves after that ask nothing.
 TEST_F(Scrittura, AFileReadInPartAsksBeforeTheFirstSaveOverIt)
@@ -490,7 +490,7 @@ TEST_F(Scrittura, AFileReadInPartAsksBeforeTheFirstSaveOverIt)
         "<ZoneTermiche>"
         "<ZonaTermica><Numero>1</Numero><volume>300</volume><superfice_utile>100</superfice_utile></ZonaTermica>"
         "<ZonaTermica><Numero>200</Numero><volume>250</volume><superfice_utile>80</superfice_utile></ZonaTermica>"
-        "<ZonaTermica><Numero>3</Numero><volume>200</volume><superfice_utile>abc</superfice_utile></ZonaTermica>"
+        "<ZonaTermica><Numero>3</Numero><volume>200</volume><superfice_utile>60</superfice_utile></ZonaTermica>"
         "</ZoneTermiche></ProgettoDeruvod>";
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -500,7 +500,6 @@ TEST_F(Scrittura, AFileReadInPartAsksBeforeTheFirstSaveOverIt)
     ASSERT_TRUE(r.Letto()) << r.messaggio.toStdString();
     const QString note = r.rapporto.Testo();
     EXPECT_TRUE(r.rapporto.Contiene("Zone termiche", "numero 200 scartato")) << note.toStdString();
-    EXPECT_TRUE(r.rapporto.Contiene("Zone termiche", "superfice_utile: «abc» non è un numero")) << note.toStdString();
     EXPECT_EQ(FileLettoInParte, QFileInfo(percorso).absoluteFilePath());
 
     registro.risposte = {Risposta::No};
