@@ -21,7 +21,9 @@ the check where it names a global of the result store, a function of the store's
 result, one of the balance record's readers, or `Stato()`; or where it reads a project's primary-energy
 factor (a `fp_*` field of the project record) that the view gives as the factor the calculation
 charged. The store's records the view hands out count as balance records: their fields, read through
-`.`, are results for the arithmetic above.
+`.`, are results for the arithmetic above. The arithmetic rule holds for the papers (src/documents/) and
+the results window (src/results/) as for the exports, but for the few presentation figures of
+PRESENTAZIONE, each with its reason.
 
     controlla_aritmetica_esportazioni.py ROOT
 
@@ -83,6 +85,29 @@ PROGETTO = "src/model/dati_progetto.h"
 # a file named here is one whose move is still to come). Every file of src/documents/ and of the results
 # window (src/results/) is held to the view as the exports are.
 DOCUMENTI_DA_SPOSTARE = set()
+
+# The presentation figures the papers and the window form from the record's own, each by its file, the
+# function it stands in (None: anywhere in the file), the result name and the operator: nothing else of
+# the file is let through.
+PRESENTAZIONE = [
+    # The certificate of several units prints their Yie as the mean weighted by each unit's floor area.
+    ("src/documents/ape/figure_certificato.cpp", "CalcolaFigureFabbricato", "Yie", "*"),
+    # The Law 10 report's energy summary prints Qexp: the energy leaving the building, every carrier's.
+    ("src/documents/legge10/impianti_risultati.cpp", None, "energia_elettrica_exported", "+"),
+    ("src/documents/legge10/impianti_risultati.cpp", None, "energia_termica_exported", "+"),
+    # The zone grid's hours of the heating days (h = days x 24), a unit of time.
+    ("src/results/griglie_zone.cpp", None, "GGme_zona", "*"),
+    # The window's charts: each slice a share of the totals it draws, each bar the sum of the structures
+    # of one kind or one exposure, in the unit the window shows. No file or paper carries them.
+    ("src/results/grafici_risultati.cpp", "GraficoDispersioniGlobali", None, None),
+    ("src/results/grafici_risultati.cpp", "GraficoDispersioniTipologie", None, None),
+    ("src/results/grafici_risultati.cpp", "GraficoDispersioniZona", None, None),
+    ("src/results/grafici_risultati.cpp", "GraficoDispersioniEsposizione", None, None),
+    ("src/results/grafici_risultati.cpp", "GraficoApporti", None, None),
+    ("src/results/grafici_risultati.cpp", "GraficoApportiFabbisogno", ("Q_ls_H_edificio", "Qut_Mese"), "/"),
+]
+# The folders whose writers form no figure of their own.
+CARTELLE_ARITMETICA = ("src/exports", "src/documents", "src/results")
 
 # Fields too common a word to be told from a local's member: left out.
 CAMPI_ESCLUSI = {"tipo", "vettore", "generatore", "H", "C", "W", "V", "L", "T", "Totale"}
@@ -273,6 +298,37 @@ def apri_indietro(g, i):
     return 0
 
 
+TESTI = {"QStringLiteral", "QLatin1String", "QString", "QLatin1Char", "CRLF", "tr"}
+
+
+def funzioni_per_riga(g):
+    """Each named function of the text with its first and last line, outermost first."""
+    return [(nome, g[inizio][2], g[fine - 1][2]) for nome, _, inizio, fine in corpi(g)]
+
+
+def presentazione(rel, testo, trovati):
+    """The places of `trovati` that are not presentation figures of PRESENTAZIONE."""
+    voci = [v for v in PRESENTAZIONE if v[0] == rel]
+    if not voci:
+        return trovati
+    funzioni = funzioni_per_riga(gettoni(testo))
+    out = []
+    for riga, nome, op in trovati:
+        dentro = {f for f, a, b in funzioni if a <= riga <= b}
+        permesso = False
+        for _, funzione, nomi, operatore in voci:
+            if funzione is not None and funzione not in dentro:
+                continue
+            if nomi is not None and nome not in ((nomi,) if isinstance(nomi, str) else nomi):
+                continue
+            if operatore is not None and op.rstrip("=") != operatore:
+                continue
+            permesso = True
+        if not permesso:
+            out.append((riga, nome, op))
+    return out
+
+
 CAST = {"float", "double", "int", "std::abs", "static_cast"}
 
 
@@ -459,6 +515,15 @@ def esamina(testo, nomi, campi, rapporti=frozenset()):
             fine += 1
         dopo = g[fine][1] if fine < len(g) else ""
         prima = g[inizio - 1][1] if inizio >= 1 else ""
+        # A text joined to a text (a member spelt like a field holding a QString) is no figure.
+        if dopo in ("+", "+=") and fine + 1 < len(g) and (g[fine + 1][0] == "stringa" or g[fine + 1][1] in TESTI):
+            continue
+        if prima == "+" and inizio >= 2:
+            k = inizio - 2
+            if g[k][1] == ")":
+                k = max(apri_indietro(g, k) - 1, 0)
+            if g[k][0] == "stringa" or g[k][1] in TESTI:
+                continue
         motivo = None
         if dopo in OPERATORI and not conversione_dopo(g, fine + 1):
             motivo = dopo
@@ -480,7 +545,7 @@ def main(argv):
         print(f"only {len(nomi)} result names read from the store's headers: the headers moved?")
         return 2
 
-    file = [p for p in sorted((radice / "src/exports").rglob("*")) if p.suffix in (".cpp", ".h")]
+    file = [p for cartella in CARTELLE_ARITMETICA for p in sorted((radice / cartella).rglob("*")) if p.suffix in (".cpp", ".h")]
     # A helper defined in one writer's file may be called from another's.
     rapporti = set()
     for p in file:
@@ -488,13 +553,12 @@ def main(argv):
     falliti = []
     for p in file:
         rel = p.relative_to(radice).as_posix()
-        for riga, nome, op in esamina(p.read_text(encoding="utf-8"), nomi, campi, rapporti):
+        testo = p.read_text(encoding="utf-8")
+        for riga, nome, op in presentazione(rel, testo, esamina(testo, nomi, campi, rapporti)):
             voce = f"{rel}:{riga}: {nome} {op}"
             falliti.append(voce)
     vietati, fattori = nomi_vietati(radice, nomi)
-    documenti = [p for cartella in ("src/documents", "src/results")
-                 for p in sorted((radice / cartella).rglob("*")) if p.suffix in (".cpp", ".h")]
-    lettori = file + [p for p in documenti if p.relative_to(radice).as_posix() not in DOCUMENTI_DA_SPOSTARE]
+    lettori = [p for p in file if p.relative_to(radice).as_posix() not in DOCUMENTI_DA_SPOSTARE]
     for p in lettori:
         rel = p.relative_to(radice).as_posix()
         for riga, nome, op in letture_vietate(p.read_text(encoding="utf-8"), vietati, fattori):

@@ -366,6 +366,7 @@ void CalcolaIlluminazioneEsterna()
     const float K = OreIlluminazioneEsterna[DatiProgetto.ill_est_sistema_controllo == 1 ? 1 : 0];
     for (int n = 1; n <= MesiAnno; ++n) {
         EnergiaIlluminazioneEsterna[n] = float(GGme_acs[n] * double(DatiProgetto.ill_est_potenza) / 365 * 3.6 * K / 1000);
+        Stato().servizi.illuminazione.EnergiaInternaEParassita[n] = EnergiaIlluminazioneInterna[n] + EnergiaParassitaInterna[n];
         FabbisognoIlluminazione[n] = EnergiaIlluminazioneInterna[n] + EnergiaParassitaInterna[n] + EnergiaIlluminazioneEsterna[n];
     }
 }

@@ -489,6 +489,7 @@ void CalcolaPDCBin()
     }
     for (int m = 1; m <= MesiAnno; ++m) {
         f.pdc.Q_integrazione[m] = carico[m] - f.pdc.Q_soddisfatto[m];
+        f.pdc.richiesta[m] = carico[m];
         if (carico[m] > 0) {
             // The heat pump's circuit runs for the share it covers, the back-up's for the rest.
             Fattore_rid_tempo_UTA_potenza_collegamento_PDC[m] = f.pdc.Q_soddisfatto[m] / carico[m];
@@ -500,6 +501,8 @@ void CalcolaPDCBin()
         CalcoloBinPDC<BinPDCACS> &r = f.pdc_acs_risc;
         for (int m = 1; m <= MesiAnno; ++m) {
             r.Q_integrazione[m] = carico_W[m] - r.Q_soddisfatto[m];
+            r.richiesta[m] = carico_W[m];
+            f.pdc.richiesta[m] += carico_W[m];
             f.energia_ambiente_PDC_W[m] = r.Q_soddisfatto[m] - r.E_ingresso[m];
             f.pdc.Q_soddisfatto[m] += r.Q_soddisfatto[m];
             f.pdc.Q_integrazione[m] += r.Q_integrazione[m];

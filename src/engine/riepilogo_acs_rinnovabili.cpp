@@ -82,6 +82,7 @@ void CalcolaRiepilogoRiscaldamento()
             Q_ls_H_edificio[m] += Q_ls_H[m][z];
         }
         Ql_Mese[m] = Qt_Mese[m] + Qa_Mese[m] + Qg_Mese[m];
+        Stato().riepilogo.QD_Mese[m] = Qt_Mese[m] - Qu_Mese[m];
         Qu_Totale += Qu_Mese[m];
         Qa_Totale += Qa_Mese[m];
         Qg_Totale += Qg_Mese[m];
@@ -331,17 +332,21 @@ void CalcolaApportiSolariOpachi(const MesiZone &R)
         for (int m = 1; m <= MesiAnno; ++m) {
             const float giorni = float(GGme_acs[m]);
             Q_sol_op_mese[m][z] = Energia(R[m][z], giorni) + Energia(Q_sol_znr_zona[m][z], giorni);
+            Stato().fabbisogno.Q_tr_netto_convenzionale[m][z] = Q_tr_base_convenzionale[m][z] - Q_sol_op_mese[m][z];
             Q_r_zona_edificio[m] += Q_r_zona[m][z];
             Q_r_znr_edificio[m] += Q_r_znr[m][z];
             Qh_tr_edificio[m] += Qh_tr_mese[m][z];
             Qh_tr_tot[z] += Qh_tr_mese[m][z];
         }
     }
-    for (int m = 1; m <= MesiAnno; ++m)
+    SerieMesi &scambio = Stato().acs_rinnovabili.Q_scambio_netto_edificio;
+    for (int m = 1; m <= MesiAnno; ++m) {
         if (GGme[m] > 0) {
             Q_sol_w_risc_anno += Q_sol_w_risc_edificio[m];
             Q_sol_op_risc_anno += Q_sol_op_risc_edificio[m];
         }
+        scambio[m] = Ql_Mese[m] + Q_r_zona_edificio[m] + Q_r_znr_edificio[m] - Q_sol_op_risc_edificio[m];
+    }
 }
 
 // Distribution losses of hot water that the generator sees.
@@ -432,7 +437,7 @@ void CalcolaACSRinnovabili()
     Q_l_e_zona = Q_l_rg_zona = Q_l_d_zona = Q_d_out_zona = Q_d_in_zona = MesiZone{};
     // Q_sol_op_mese keeps the solar gains' values until step 12: the cooling need subtracts them first.
     Q_r_zona_raffrescamento = Q_r_znr_raffrescamento = MesiZone{};
-    Q_r_zona_edificio = Q_r_znr_edificio = Qh_tr_edificio = SerieMesi{};
+    Q_r_zona_edificio = Q_r_znr_edificio = Qh_tr_edificio = Stato().acs_rinnovabili.Q_scambio_netto_edificio = SerieMesi{};
     Q_sol_w_risc_anno = Q_sol_op_risc_anno = 0;
 
     const TipoDatiProgetto &d = DatiProgetto;

@@ -16,6 +16,7 @@ struct RisultatiIlluminazione {
     MesiZone EnergiaIlluminazioneZone{}, EnergiaParassitaZone{};
     SerieMesi EnergiaIlluminazioneInterna{}, EnergiaParassitaInterna{}, EnergiaIlluminazioneEsterna{};
     SerieMesi FabbisognoIlluminazione{};
+    SerieMesi EnergiaInternaEParassita{};   // the indoor lighting with its parasitic energy
     std::array<QString, MaxZoneCalcolo + 1> TestoDumpIlluminazione{};
     std::array<QString, 5> DescrizioniIlluminazione{}, SimboliIlluminazione{};   // rows 0..4
     float eta_2105_L = 0;

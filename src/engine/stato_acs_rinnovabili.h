@@ -25,6 +25,9 @@ struct RisultatiACSRinnovabili {
     // Cooling-day quantities for the cooling balance, opaque solar gains, building sums.
     MesiZone Q_r_zona_raffrescamento{}, Q_r_znr_raffrescamento{};
     SerieMesi Q_r_zona_edificio{}, Q_r_znr_edificio{}, Qh_tr_edificio{};
+    // The envelope's heat exchange of the heating: its losses with the radiation to the sky, less the
+    // opaque structures' solar gains (UNI/TS 11300-1 Q_H,tr), the row the results grid prints.
+    SerieMesi Q_scambio_netto_edificio{};
     float Q_sol_w_risc_anno = 0, Q_sol_op_risc_anno = 0;
 
     // Hot-water generation.

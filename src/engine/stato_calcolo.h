@@ -228,6 +228,7 @@ struct RiepilogoEdificio {
     float Ql_Totale = 0, Qt_Totale = 0, Qg_Totale = 0, Qu_Totale = 0, Qv_Totale = 0, Qa_Totale = 0;
     float Qi_Totale = 0, Qs_Totale = 0;
     SerieMesi Qut_Mese{}, COPMese{};
+    SerieMesi QD_Mese{};   // transmission straight to the outdoors: Qt_Mese less what goes to unheated rooms
     float Qut_Totale = 0, eta100 = 0, eta30 = 0, CO2_equivalenti = 0;
     // The fuel needs FabbisognoCombustibile and FabbisognoCombustibile_acs are the project model's
     // (model/stato_progetto.h); the reset clears them with this group.

@@ -28,6 +28,8 @@ struct ApportiFabbisogno {
 
     // Terms of the monthly heating balance, [month][zone], MJ.
     std::array<std::array<float, 101>, 13> Q_tr_base_zona{}, Q_tr_netto_zona{}, Q_tr_base_convenzionale{};
+    // The whole month's transmission less the opaque solar gains of the calendar days, zone by zone.
+    std::array<std::array<float, 101>, 13> Q_tr_netto_convenzionale{};
     std::array<std::array<float, 101>, 13> Q_tr_convenzionale{}, Q_ve_convenzionale{}, Q_r_zona{};
     std::array<std::array<float, 101>, 13> Q_r_zona_convenzionale{}, Q_r_znr{}, Q_r_znr_convenzionale{};
     std::array<std::array<float, 101>, 13> Q_gn_H{}, Q_ls_H{}, Q_ls_convenzionale{}, Q_gn_mese_intero{};

@@ -20,6 +20,8 @@ template <int N> struct CalcoloBinPDC {
     GrigliaValoriPDC COP_max_griglia{}, rendimento_II_griglia{};
     // Covered, left to the back-up, energy input and its primary energy, mean COP (MJ; 0 = year).
     SerieMesi Q_soddisfatto{}, Q_integrazione{}, E_ingresso{}, E_primaria{}, COP_medio_mensile{};
+    // What the pump is asked (MJ): covered plus back-up, the base of the shares the report prints.
+    SerieMesi richiesta{};
     // How far, in K, the source of the month's bins that carry load lies below the coldest and above
     // the warmest declared source temperature (0 inside the declared points).
     SerieMesi fuori_sotto{}, fuori_sopra{};

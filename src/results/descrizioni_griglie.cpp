@@ -203,14 +203,11 @@ std::vector<DescrizioneGriglia> Costruisci()
 {
     std::vector<DescrizioneGriglia> v;
 
-    // Envelope: row 10 is the window's own sum of rows 6 to 8 less row 9.
+    // Envelope: row 10 is the calculation's net exchange (rows 6 to 8 less row 9).
     v.push_back(GrigliaLegenda("GridEnergiaTermicaDispersa", 4100, VistaRisultati().Servizi().legende.DescrizioniScambiTermici, VistaRisultati().Servizi().legende.SimboliScambiTermici, 1,
                                {Serie(VistaRisultati().Riepilogo().Qt_Mese), Serie(VistaRisultati().Riepilogo().Qv_Mese), Serie(VistaRisultati().Riepilogo().Qg_Mese), Serie(VistaRisultati().Riepilogo().Qu_Mese), Serie(VistaRisultati().Riepilogo().Qa_Mese),
                                 Serie(VistaRisultati().Riepilogo().Ql_Mese), Serie(VistaRisultati().AcsRinnovabili().Q_r_zona_edificio), Serie(VistaRisultati().AcsRinnovabili().Q_r_znr_edificio), Serie(VistaRisultati().Fabbisogno().Q_sol_op_risc_edificio),
-                                [](int m) {
-                                    const auto i = std::size_t(m);
-                                    return VistaRisultati().Riepilogo().Ql_Mese[i] + VistaRisultati().AcsRinnovabili().Q_r_zona_edificio[i] + VistaRisultati().AcsRinnovabili().Q_r_znr_edificio[i] - VistaRisultati().Fabbisogno().Q_sol_op_risc_edificio[i];
-                                }}));
+                                Serie(VistaRisultati().AcsRinnovabili().Q_scambio_netto_edificio)}));
     v.push_back(GrigliaLegenda("GridApportiEnergetici", 4100, VistaRisultati().Servizi().legende.DescrizioniApporti, VistaRisultati().Servizi().legende.SimboliApporti, 1,
                                {Serie(VistaRisultati().Riepilogo().Qi_Mese), Serie(VistaRisultati().Fabbisogno().Q_sol_op_risc_edificio), Serie(VistaRisultati().Fabbisogno().Q_sol_w_risc_edificio)}));
     v.push_back(GrigliaLegenda("GridFabbisogno", 3700, VistaRisultati().Servizi().legende.DescrizioniBilancioRiscaldamento, VistaRisultati().Servizi().legende.SimboliBilancioRiscaldamento, 1,
@@ -246,10 +243,7 @@ std::vector<DescrizioneGriglia> Costruisci()
                                 CampoMese(VistaRisultati().EnergiaPrimaria().fabbisogno_elettrico_ausiliari, &ValoriServizi::W)}));
     v.push_back(GrigliaLegenda("gridIlluminazione", 3700, VistaRisultati().Servizi().illuminazione.DescrizioniIlluminazione, VistaRisultati().Servizi().illuminazione.SimboliIlluminazione, 0,
                                {Serie(VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneInterna), Serie(VistaRisultati().Servizi().illuminazione.EnergiaParassitaInterna),
-                                [](int m) {
-                                    return VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneInterna[std::size_t(m)] +
-                                           VistaRisultati().Servizi().illuminazione.EnergiaParassitaInterna[std::size_t(m)];
-                                },
+                                Serie(VistaRisultati().Servizi().illuminazione.EnergiaInternaEParassita),
                                 Serie(VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneEsterna), Serie(VistaRisultati().Servizi().illuminazione.FabbisognoIlluminazione)}));
     v.push_back(GrigliaLegenda("gridVentilazione", 3700, VistaRisultati().Servizi().uta.DescrizioniVentilazione, VistaRisultati().Servizi().uta.SimboliVentilazione, 1,
                                {Serie(VistaRisultati().Servizi().uta.EnergiaVentilatoreRipresa), Serie(VistaRisultati().Servizi().uta.EnergiaVentilatoreMandata),

@@ -94,7 +94,7 @@ RigaDueColonne NonCalcolabileSe(RigaDueColonne r, bool (*calcolabile)())
 // Year values of the building's indices and of the reference building's limits.
 std::function<float()> Nren(Campo c) { return [c] { return VistaRisultati().Vettori().EPI_nren[0].*c; }; }
 std::function<float()> Tot(Campo c) { return [c] { return VistaRisultati().Vettori().EPI_tot[0].*c; }; }
-std::function<float()> Ren(Campo c) { return [c] { return VistaRisultati().Vettori().EPI_tot[0].*c - VistaRisultati().Vettori().EPI_nren[0].*c; }; }
+std::function<float()> Ren(Campo c) { return [c] { return VistaRisultati().Vettori().EPI_ren[0].*c; }; }
 std::function<float()> NrenLim(Campo c) { return [c] { return VistaRisultati().Riferimento().EP_nren_rif.*c; }; }
 std::function<float()> TotLim(Campo c) { return [c] { return VistaRisultati().Riferimento().EP_tot_rif.*c; }; }
 std::function<float()> Di(const float &v) { return [&v] { return v; }; }

@@ -198,10 +198,7 @@ ContenutoGriglia GrigliaScambiZona(int z, const UnitaRisultati &u)
           E("Apporti sol. da U [%1]", Di(VistaRisultati().Fabbisogno().Q_sol_znr_mese, z)), E("Totale guadagni [%1]", Di(VistaRisultati().Fabbisogno().Q_gn_mese_intero, z))}},
         {QStringLiteral("Dispersioni"), 21,
          {E("Qsol,op [%1]", Di(VistaRisultati().Fabbisogno().Q_sol_op_mese, z)), E("Trasmissioni [%1]", Di(VistaRisultati().Fabbisogno().Q_tr_base_convenzionale, z)),
-          E("Trasmissioni-Qsol,op [%1]",
-            [z](int m) {
-                return VistaRisultati().Fabbisogno().Q_tr_base_convenzionale[std::size_t(m)][std::size_t(z)] - VistaRisultati().Fabbisogno().Q_sol_op_mese[std::size_t(m)][std::size_t(z)];
-            }),
+          E("Trasmissioni-Qsol,op [%1]", Di(VistaRisultati().Fabbisogno().Q_tr_netto_convenzionale, z)),
           E("Extraflusso [%1]", Di(VistaRisultati().Fabbisogno().Q_r_zona_convenzionale, z)), E("Extraflusso da U [%1]", Di(VistaRisultati().Fabbisogno().Q_r_znr_convenzionale, z)),
           E("Ventilazione [%1]", Di(VistaRisultati().Fabbisogno().Q_ve_convenzionale, z)), E("Totale dispersioni [%1]", Di(VistaRisultati().Fabbisogno().Q_ls_convenzionale, z))}},
         {QStringLiteral("Calcolo periodo"), 30,

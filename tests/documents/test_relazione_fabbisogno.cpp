@@ -224,6 +224,7 @@ TEST(RelazioneFabbisogno, SezioniDeiServizi)
     for (size_t m = 1; m <= 12; ++m) {
         EnergiaIlluminazioneInterna[m] = 36.0f * float(m);
         EnergiaParassitaInterna[m] = 7.2f;
+        Stato().servizi.illuminazione.EnergiaInternaEParassita[m] = 36.0f * float(m) + 7.2f;   // the calculation's sum
         AusiliariPerServizio[m].V = 3.6f;
         FabbisognoAscensori[m] = 1.8f;
     }

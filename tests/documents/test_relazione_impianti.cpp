@@ -456,6 +456,32 @@ struct PompaCaloreCalcolata {
     }
 };
 
+// Each month with a load: the covered and the back-up shares the bin table prints add up to 100%.
+static void QuoteCopertoEIntegrazione(const ControlloTesto &ctl, int tabella, int righe)
+{
+    int mesi = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const QString coperto = ctl.TestoCella(tabella, righe - 2, m + 1), integrazione = ctl.TestoCella(tabella, righe, m + 1);
+        if (coperto == QStringLiteral("-")) {
+            EXPECT_EQ(integrazione, QStringLiteral("-")) << m;
+            continue;
+        }
+        ++mesi;
+        // A share of 0 prints blank.
+        const auto quota = [m](const QString &t) {
+            if (t.trimmed().isEmpty())
+                return 0.0;
+            EXPECT_TRUE(t.endsWith(QLatin1Char('%'))) << m << ": " << t.toStdString();
+            return t.chopped(1).toDouble();
+        };
+        EXPECT_NEAR(quota(coperto) + quota(integrazione), 100, 0.11)
+            << m << ": " << coperto.toStdString() << " + " << integrazione.toStdString();
+        // MJ without decimals.
+        EXPECT_EQ(ctl.TestoCella(tabella, righe - 3, m + 1).contains(QLatin1Char('.')), false);
+    }
+    EXPECT_GT(mesi, 0);
+}
+
 TEST(RelazioneImpianti, CalcoloBinPompaCalore)
 {
     PompaCaloreCalcolata p;
@@ -482,24 +508,11 @@ TEST(RelazioneImpianti, CalcoloBinPompaCalore)
     EXPECT_EQ(p.ctl.TestoCella(t6, righe6 - 3, 1), QStringLiteral("Fabbisogno soddisfatto dalla PDC [MJ]"));
     EXPECT_EQ(p.ctl.TestoCella(t6, righe6 - 1, 1),
               QStringLiteral("Fabbisogno da integrare con altro sottosistema di generazione [MJ]"));
-    // The heat pump makes the hot water too: the shares are of heating and hot water together.
-    const CalcoloBinPDC<BinPDCACS> &w = Stato().freddo_pdc.pdc_acs_risc;
-    ASSERT_GT(SommaAnno(w.Q_soddisfatto), 0);
-    SerieMesi richiesta = Stato().impianto.Qgn_out_Mese;
-    for (int m = 1; m <= 12; ++m)
-        richiesta[size_t(m)] += w.Q_soddisfatto[size_t(m)] + w.Q_integrazione[size_t(m)];
-    for (int m = 1; m <= 12; ++m) {
-        const QString quota = p.ctl.TestoCella(t6, righe6 - 2, m + 1);
-        if (richiesta[size_t(m)] > 0) {
-            EXPECT_EQ(quota, QString::number(double(b.Q_soddisfatto[size_t(m)] / richiesta[size_t(m)]) * 100, 'f', 1) +
-                                 QLatin1Char('%'))
-                << m;
-        } else {
-            EXPECT_EQ(quota, QStringLiteral("-")) << m;
-        }
-        // MJ without decimals.
-        EXPECT_EQ(p.ctl.TestoCella(t6, righe6 - 3, m + 1).contains(QLatin1Char('.')), false);
-    }
+    // The heat pump makes the hot water too: the shares are of heating and hot water together, and what
+    // it covers and what it leaves to the back-up are the whole of what it is asked (UNI/TS 11300-4:
+    // the pump's load is met by the pump or by the back-up), so the two shares make 100%.
+    ASSERT_GT(SommaAnno(Stato().freddo_pdc.pdc_acs_risc.Q_soddisfatto), 0);
+    QuoteCopertoEIntegrazione(p.ctl, t6, righe6);
     const QString testo = p.ctl.Testo();
     EXPECT_TRUE(testo.contains(QStringLiteral("in funzione della sua potenza [kWh]")));
     EXPECT_TRUE(testo.contains(QStringLiteral("Fabbisogno di energia in ingresso [kWh]")));
@@ -516,6 +529,26 @@ TEST(RelazioneImpianti, CalcoloBinPompaCalore)
     EXPECT_TRUE(testo.contains(QStringLiteral("Totale fabbisogno di energia primaria in ingresso alla PDC [MJ]: ") +
                                QLocale(QLocale::English).toString(qlonglong(std::lround(double(SommaAnno(b.E_primaria))))) +
                                QStringLiteral("\n")));
+}
+
+// A pellet boiler beside the heat pump takes part of the heating: the pump is asked the rest, and the
+// report's shares are of that rest, as the calculation loaded the pump.
+TEST(RelazioneImpianti, CalcoloBinPompaCaloreConBiomassaAccanto)
+{
+    PompaCaloreCalcolata p([] {
+        TipoDatiProgetto &d = DatiProgetto;
+        d.rinnovabili_biomasse = 1;
+        d.biomasse.tipologia_generatore = 2;
+        d.biomasse.potenza_utile_nominale = 3;
+        d.biomasse.zone_servite = QStringLiteral("001");
+    });
+    p.documenti.unita = QStringLiteral("MJ");
+    LocaleProva numeri("C");
+    ASSERT_GT(SommaAnno(Stato().impianto.Q_gn_out_bio), 0) << "the pellet boiler heats";
+    ASSERT_GT(SommaAnno(Stato().freddo_pdc.pdc.Q_soddisfatto), 0) << "and so does the heat pump";
+    ScriviCalcoloBinPompaCalore(p.ctl);
+    const int t6 = p.id + 5 + 5;
+    QuoteCopertoEIntegrazione(p.ctl, t6, p.ctl.NumeroRigheTabella(t6));
 }
 
 // Where the bins lie more than 5 K beyond the declared source temperatures, the bin calculation of the

@@ -289,6 +289,7 @@ TEST_P(SezioniAPE, VettoriQuantitaEIndici)
     d.TipoCombustibile = 0;
     d.PCI = 0;   // the table's heating value
     energia_fossile_nearby[0].Totale = 1500.24f * 34.02f;   // natural gas at 9.45 kWh/Sm3
+    fossile_riscaldamento = energia_fossile_nearby[0].Totale;
     energia_elettrica_nearby[0].Totale = 0.06f * 3.6f;
     EPI_nren[0].Totale = 87.34f;
     EPI_ren[0].Totale = -3.2f;
@@ -339,6 +340,9 @@ TEST_P(SezioniAPE, GasELGPDelloScaldacquaInDueRighe)
     d.acqua_calda_tipo_apparecchio = 12;
     energia_fossile_nearby[0].Totale = 36000;
     energia_fossile_nearby[0].W = 9640.8f;   // 100 Sm³ of LPG at ENEA/CTI's 26.78 kWh/Sm³
+    // The calculation's split: the heater's LPG apart from the heating's natural gas.
+    fossile_scaldacqua = 9640.8f;
+    fossile_riscaldamento = 36000 - 9640.8f;
     const FigureVettori f = CalcolaFigureVettori(0);
     EXPECT_NEAR(f.Fgas, (36000.0 - 9640.8) / 34.02, 1e-2);
     EXPECT_NEAR(f.Fgpl, 100, 1e-3);
@@ -348,7 +352,10 @@ TEST_P(SezioniAPE, GasELGPDelloScaldacquaInDueRighe)
     EXPECT_EQ(Cella(12, 4, 3), Dec("100.0") + QStringLiteral(" Sm³"));
 
     // LPG heating: one quantity, in both rows that show it, by LPG's 26.78 kWh/Sm³ whatever PCI is typed.
+    // The heater burns the heating's own fuel: the calculation keeps it in the heating's quantity.
     d.TipoCombustibile = 1;
+    fossile_scaldacqua = 0;
+    fossile_riscaldamento = 36000;
     d.PCI = 35;
     Nuovo();
     ScriviSezionePrestazioneImpianti(ctl, s);

@@ -10,6 +10,7 @@
 #include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
 #include "engine/stato_acs_rinnovabili.h"
+#include "engine/stato_calcolo.h"
 #include "engine/stato_energia_primaria.h"
 #include "engine/stato_fabbisogno.h"
 #include "engine/stato_servizi.h"
@@ -300,6 +301,9 @@ TEST_F(GriglieRampe, EveryRowReadsItsOwnSeries)
         {"VSFlexGridCogenerazione", 12, &energia_elettrica_CG}, {"VSFlexGridCogenerazione", 13, &energia_termica_uscita_CG},
         {"VSFlexGridCogenerazione", 14, &energia_termica_entrata_CG}, {"VSFlexGridCogenerazione", 15, &energia_integrazione_CG},
         {"VSFlexGridCogenerazione", 16, &energia_combustione_CG}, {"VSFlexGridCogenerazione", 17, &energia_ausiliari_CG},
+        // Envelope row 10 and EL,int: the calculation's own sums, as the store holds them.
+        {"GridEnergiaTermicaDispersa", 10, &Stato().acs_rinnovabili.Q_scambio_netto_edificio},
+        {"gridIlluminazione", 3, &Stato().servizi.illuminazione.EnergiaInternaEParassita},
     };
     std::map<const SerieMesi *, float> base;
     for (const Riga &r : righe)
@@ -310,16 +314,10 @@ TEST_F(GriglieRampe, EveryRowReadsItsOwnSeries)
         const ContenutoGriglia g = RiempiGriglia(QString::fromLatin1(r.griglia), mj);
         RigaRampa(g, r.riga, base[r.serie], r.griglia);
     }
-    // The rows the window computes: envelope row 10, EL,int, the ventilation auxiliaries.
-    const ContenutoGriglia inv = RiempiGriglia(QStringLiteral("GridEnergiaTermicaDispersa"), mj);
-    const ContenutoGriglia il = RiempiGriglia(QStringLiteral("gridIlluminazione"), mj);
+    // The ventilation auxiliaries by service.
     const ContenutoGriglia ve = RiempiGriglia(QStringLiteral("gridVentilazione"), mj);
-    for (int m = 1; m <= 12; ++m) {
-        const auto i = std::size_t(m);
-        EXPECT_EQ(Cella(inv, 10, m), Ql_Mese[i] + Extraflusso_Mese[i] + Extraflusso_U_Mese[i] - Qsol_op_Mese[i]);
-        EXPECT_EQ(Cella(il, 3, m), EnergiaIlluminazioneInterna[i] + EnergiaParassitaInterna[i]);
+    for (int m = 1; m <= 12; ++m)
         EXPECT_EQ(Cella(ve, 3, m), 90000 + m);
-    }
     // Summed totals are the twelve months; kept totals are the year the store holds.
     const ContenutoGriglia fab = RiempiGriglia(QStringLiteral("GridFabbisogno"), mj);
     EXPECT_EQ(Cella(fab, 1, 13), 12 * base[&QH_nd_Mese] + 78);

@@ -76,6 +76,7 @@ protected:
         eta_2105_T = 0.9f;
         EPI_nren[0] = {30, 4, 10, 1, 2, 0.5f, 47.5f};
         EPI_tot[0] = {28, 6, 15, 1.5f, 2.25f, 0.75f, 53.5f};
+        EPI_ren[0] = {-2, 2, 5, 0.5f, 0.25f, 0.25f, 6};   // the renewable part the calculation keeps
         EPI_nren_lim = {35, 5, 12, 1, 2, 0, 55};
         EPI_tot_lim = {40, 7, 14, 2, 3, 0, 66};
         Ep_gl_nren_edi_rif2019_2021 = 100;

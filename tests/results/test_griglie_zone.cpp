@@ -48,6 +48,7 @@ protected:
         Q_H_tot[2] = 7200;
         Qh_trasm_mese_intero[1][1] = 720;
         Qh_sol_op_mese_intero[1][1] = 360;
+        Stato().fabbisogno.Q_tr_netto_convenzionale[1][1] = 720 - 360;   // the calculation's difference
         T_attivazione_mese[1][1] = -1;
         T_attivazione_mese[6][1] = 22;   // outside the heating season: not shown
     }

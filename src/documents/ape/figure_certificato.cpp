@@ -81,27 +81,23 @@ FigureVettori CalcolaFigureVettori(int variante)
 
     // The fuel: one quantity for the heating fuel, except that a water heater of its own burning
     // another fuel (LPG beside another heating fuel, natural gas beside a heating that burns no natural
-    // gas, a heat pump or a district network among them) has its own row: the hot water's fossil energy
-    // over that fuel's heating value.
-    // Each quantity over its fuel's heating value for the certificate (VoceCombustibileFile).
-    const double fossile = r.Vettori().energia_fossile_nearby[0].Totale;
+    // gas, a heat pump or a district network among them) has its own row. Both quantities are the
+    // calculation's own split of the fuels (the one the national file writes), each over its fuel's
+    // heating value for the certificate (VoceCombustibileFile). A heater burning the heating's own fuel
+    // is in the heating's quantity: its row carries that one fuel whole.
+    const double riscaldamento = r.Vettori().fossile_riscaldamento;
+    const double scaldacqua = r.Vettori().fossile_scaldacqua;
     const int tc = d.TipoCombustibile;
     const bool riscaldamentoGPL = RiscaldamentoACombustione() && tc == 1;
     const bool riscaldamentoGas = (RiscaldamentoACombustione() && tc == 0) || d.tipog == QLatin1String("A");
     f.gplDaAcs = d.acqua_calda_tipo_apparecchio == 12 && !riscaldamentoGPL;
     f.gasDaAcs = d.ACSInRisc == 0 && CombustibileApparecchioACS(d.acqua_calda_tipo_apparecchio) == 0 && !riscaldamentoGas;
-    const double acs = r.Vettori().energia_fossile_nearby[0].W;
-    if (f.gplDaAcs) {
-        f.Fgpl = QuantitaCombustibile(1, acs);
-        f.Fgas = QuantitaCombustibile(tc, fossile - acs);
-    } else if (f.gasDaAcs) {
-        f.FgasAcs = QuantitaCombustibile(0, acs);
-        f.Fgas = QuantitaCombustibile(tc, fossile - acs);
-        f.Fgpl = f.Fgas;
-    } else {
-        f.Fgas = QuantitaCombustibile(tc, fossile);
-        f.Fgpl = f.Fgas;
-    }
+    f.Fgas = QuantitaCombustibile(tc, riscaldamento);
+    f.Fgpl = f.Fgas;
+    if (f.gplDaAcs)
+        f.Fgpl = scaldacqua > 0 || tc != 1 ? QuantitaCombustibile(1, scaldacqua) : f.Fgas;
+    else if (f.gasDaAcs)
+        f.FgasAcs = scaldacqua > 0 || tc != 0 ? QuantitaCombustibile(0, scaldacqua) : f.Fgas;
 
     if (variante == 0)
         return f;

@@ -197,12 +197,13 @@ void IntestazioneZona(ControlloTesto &ctl, int z)
     ctl.SetGrassetto(false);
 }
 
-// The total exchanged by transmission and radiation, as the results window forms it.
+// The total exchanged by transmission and radiation, as the calculation holds it.
 Mesi TotaleTrasmissioneIrraggiamento()
 {
+    const SerieMesi &s = VistaRisultati().AcsRinnovabili().Q_scambio_netto_edificio;
     Mesi v{};
     for (size_t m = 1; m <= 12; ++m)
-        v[m] = VistaRisultati().Riepilogo().Ql_Mese[m] + VistaRisultati().AcsRinnovabili().Q_r_zona_edificio[m] + VistaRisultati().AcsRinnovabili().Q_r_znr_edificio[m] - VistaRisultati().Fabbisogno().Q_sol_op_risc_edificio[m];
+        v[m] = s[m];
     return v;
 }
 
@@ -210,10 +211,7 @@ void TabelleEdificio(ControlloTesto &ctl)
 {
     TitoloTabella(ctl, "Energia dispersa per trasmissione e ventilazione ");
     ApriTabella(ctl);
-    Mesi esterno{};
-    for (size_t m = 1; m <= 12; ++m)
-        esterno[m] = VistaRisultati().Riepilogo().Qt_Mese[m] - VistaRisultati().Riepilogo().Qu_Mese[m];
-    Riga(ctl, esterno, "QH,D");
+    Riga(ctl, VistaRisultati().Riepilogo().QD_Mese, "QH,D");
     Riga(ctl, VistaRisultati().Riepilogo().Qv_Mese, "QH,v");
     Riga(ctl, VistaRisultati().Riepilogo().Qg_Mese, "QH,g");
     Riga(ctl, VistaRisultati().Riepilogo().Qu_Mese, "QH,u");
@@ -410,10 +408,8 @@ void ScriviSezioneFabbisognoVentilazione(ControlloTesto &ctl)
 void ScriviSezioneFabbisognoIlluminazione(ControlloTesto &ctl)
 {
     ApriSezione(ctl, TitoloServizio("Fabbisogno energetico per l'illuminazione L ", 2));
-    SerieMesi interna{};
-    for (size_t m = 1; m <= 12; ++m)
-        interna[m] = VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneInterna[m] + VistaRisultati().Servizi().illuminazione.EnergiaParassitaInterna[m];
-    const SerieMesi *serie[] = {&VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneInterna, &VistaRisultati().Servizi().illuminazione.EnergiaParassitaInterna, &interna,
+    const SerieMesi *serie[] = {&VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneInterna, &VistaRisultati().Servizi().illuminazione.EnergiaParassitaInterna,
+                                &VistaRisultati().Servizi().illuminazione.EnergiaInternaEParassita,
                                 &VistaRisultati().Servizi().illuminazione.EnergiaIlluminazioneEsterna, &VistaRisultati().Servizi().illuminazione.FabbisognoIlluminazione};
     RigheLegenda(ctl, VistaRisultati().Servizi().illuminazione.SimboliIlluminazione, 0, serie);
     ChiudiSezione(ctl);

@@ -463,11 +463,9 @@ void ScriviCalcoloBinPompaCalore(ControlloTesto &ctl)
 {
     const VistaRisultati s;
     const CalcoloBinPDC<BinPDCRiscaldamento> &b = s.PompeCalore().pdc;
-    // What the heat pump is asked: the heating, with the hot water when it makes that too (its totals
-    // below hold both).
-    SerieMesi richiesta = s.Impianto().Qgn_out_Mese;
-    for (int m = 1; m <= MesiAnno; ++m)
-        richiesta[size_t(m)] += s.PompeCalore().pdc_acs_risc.Q_soddisfatto[size_t(m)] + s.PompeCalore().pdc_acs_risc.Q_integrazione[size_t(m)];
+    // What the heat pump is asked: the heating (less a biomass generator's part), with the hot water
+    // when it makes that too (its totals below hold both), as the calculation loads it.
+    const SerieMesi &richiesta = b.richiesta;
     const DatiPompaCalore &p = DatiProgetto.dati11300.pompa_calore;
     const Unita u = UnitaDocumento(true);
     constexpr int N = BinPDCRiscaldamento;
@@ -568,13 +566,9 @@ void ScriviCalcoloBinPompaCaloreACS(ControlloTesto &ctl)
     const Unita u = UnitaDocumento(false);
     constexpr int N = BinPDCACS;
 
-    // Monthly sums over the bins of the distributed need and of what the heat pump can cover (kWh).
-    SerieMesi fabbisogno{}, soddisfatto{};
-    for (int m = 1; m <= 12; ++m)
-        for (int k = 0; k < N; ++k) {
-            fabbisogno[size_t(m)] += b.fabbisogno_bin[size_t(k)][size_t(m)];
-            soddisfatto[size_t(m)] += b.fabbisogno_soddisfacibile_bin[size_t(k)][size_t(m)];
-        }
+    // The need distributed on the bins and what the heat pump covers of it, month by month (MJ).
+    const SerieMesi &fabbisogno = s.PompeCalore().fabbisogno_ACS_distribuito;
+    const SerieMesi &soddisfatto = b.Q_soddisfatto;
 
     Testo(ctl, QStringLiteral("\f"));
     TitoloPiccolo(ctl, QStringLiteral("Calcolo dei BIN mensili"));
@@ -618,7 +612,7 @@ void ScriviCalcoloBinPompaCaloreACS(ControlloTesto &ctl)
             };
             totali = [&] {
                 // Both yearly shares are fractions of the need distributed on the bins (in MJ).
-                const float necessario = SommaAnno(fabbisogno) * 3.6f;
+                const float necessario = SommaAnno(fabbisogno);
                 const auto quota = [&](float v) {
                     return FormatoValore(necessario > 0 ? v / necessario : 0.0f, FormatoQuota);
                 };

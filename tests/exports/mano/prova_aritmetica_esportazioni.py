@@ -45,6 +45,8 @@ TROVARE = [
     # The store's records as the view hands them out: their fields summed or scaled.
     "D4(r.Vettori().EPI_nren[0].H + r.Vettori().EPI_nren[0].W)",
     "KWh(m > 0 ? r.Acs().Q_l_W_s[m] * quota : 0)",
+    # A paper's own difference of two of the record's series.
+    "return r.Riepilogo().Qt_Mese[m] - r.Riepilogo().Qu_Mese[m];",
     # A writer's alias of a result, summed.
     "const ValoriServizi &Totale() { return EPI_tot[0]; }\nQString s = D2(Totale().H + Totale().W);",
 ]
@@ -70,6 +72,9 @@ PASSARE = [
     "float KWhDa(float mj) { return mj / 3.6f; }\nQString k = KWhDa(Qh_W_Mese[m]);",
     # A number kept from a result, converted.
     "const float u = acs ? QW_gn_out_tot : Qgn_out_tot;\nQString t = D4(u / 3.6f);",
+    # A text member spelt like a field, joined to a text.
+    "s.fabbisogno += QStringLiteral(\"|PDC\");",
+    "t = QStringLiteral(\"Q \") + r.fabbisogno;",
     # A member's efficiency read whole.
     "D4(BilC(m).Sottosistema(SS::Emissione).Rendimento())",
 ]
@@ -107,6 +112,19 @@ LETTURE_PASSARE = [
     "const char *FacciaInverno(float EP_H_nd, float limite) { return EP_H_nd <= limite ? \"A\" : \"B\"; }",
 ]
 
+# The papers' and the window's presentation figures: let through in their own file and function only.
+GRAFICO = "Grafico GraficoApporti() { const double G = double(r.Riepilogo().Qi_Totale) + x; return G; }"
+YIE = "Figure CalcolaFigureFabbricato(int v) { f.Yie = double(r.Prestazione().Yie) * area; return f; }"
+PRESENTAZIONE_PASSARE = [("src/results/grafici_risultati.cpp", GRAFICO), ("src/documents/ape/figure_certificato.cpp", YIE)]
+PRESENTAZIONE_TROVARE = [
+    ("src/documents/ape/dettaglio.cpp", GRAFICO),
+    ("src/results/grafici_risultati.cpp", GRAFICO.replace("GraficoApporti", "GraficoNuovo")),
+    ("src/documents/ape/figure_certificato.cpp", YIE.replace("CalcolaFigureFabbricato", "CalcolaFigureVettori")),
+    ("src/documents/ape/figure_certificato.cpp", YIE.replace("* area", "- altro")),
+    ("src/results/griglie_zone.cpp", "float Ore(int m) { return r.Stagione().GGme_zona[m][z] / 24; }"),
+]
+
+
 def prova(trovare, passare, esamina, mancato, di_troppo):
     """Each line of `trovare` must give a place, none of `passare`; the number of lines that do not."""
     falliti = 0
@@ -125,6 +143,15 @@ def prova(trovare, passare, esamina, mancato, di_troppo):
 falliti = prova(LETTURE_TROVARE, LETTURE_PASSARE, lambda r: c.letture_vietate(r, vietati, fattori),
                 "read past the view not found: ", "read through the view found: ")
 falliti += prova(TROVARE, PASSARE, lambda r: c.esamina(r, nomi, campi), "not found: ", "found where none: ")
+for rel, testo in PRESENTAZIONE_PASSARE + PRESENTAZIONE_TROVARE:
+    trovati = c.esamina(testo, nomi, campi)
+    if not trovati:
+        print(f"no place at all in {rel}: {testo}")
+        falliti += 1
+    resta = c.presentazione(rel, testo, trovati)
+    if bool(resta) != ((rel, testo) in PRESENTAZIONE_TROVARE):
+        print(f"presentation figure {'let through' if not resta else 'found'} in {rel}: {testo} {resta}")
+        falliti += 1
 if falliti:
     sys.exit(1)
 print(f"{len(TROVARE)} forms found, {len(PASSARE)} conversions and reads let through, "
