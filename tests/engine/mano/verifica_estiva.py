@@ -79,7 +79,7 @@ if __name__ == "__main__":
                               ("leggera", LEGGERA, 0.13, 0.04)):
         u, yie, fd, sh, ms = dinamiche(s, rsi, rse)
         print(f"{nome}: U={u:.4f} Yie={yie:.5f} fd={fd:.4f} shift={sh:.3f} h Ms(layers)={ms:.1f}")
-    # The spec-like single layer as a check of the matrix code.
+    # One homogeneous layer, whose periodic figures are known in closed form, as a check of the matrix code.
     u, yie, fd, sh, ms = dinamiche([(0.3, 0.8, 1800, 1.0)], 0.13, 0.04)
     print(f"omogenea: Yie={yie:.4f} fd={fd:.4f} shift={sh:.3f}")
     # ggl+sh of a south window, g = 0.60: a shading of Fc 0.50 and none.
