@@ -2,10 +2,36 @@
 
 #include "model/stato_progetto.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <new>
+
 namespace {
+// The open project's constructor writes all of its 3.8 MB before main(): in 4 KB pages that is about 930
+// page faults, so its storage is asked for in transparent huge pages where the kernel gives them (the
+// constructor still sets every member as for any other instance). Never freed: it lives for the run.
+Progetto *NuovoProgettoAperto()
+{
+    constexpr std::size_t grande = std::size_t{2} << 20;
+    const std::size_t dimensione = (sizeof(Progetto) + grande - 1) / grande * grande;
+    void *area = mmap(nullptr, dimensione + grande, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED)
+        return new Progetto;
+    // A huge page needs a range aligned to its size: keep the aligned part, give the rest back.
+    const auto inizio = reinterpret_cast<std::uintptr_t>(area);
+    const std::uintptr_t allineato = (inizio + grande - 1) / grande * grande;
+    if (allineato > inizio)
+        munmap(area, allineato - inizio);
+    if (const std::size_t coda = inizio + grande - allineato; coda > 0)
+        munmap(reinterpret_cast<void *>(allineato + dimensione), coda);
+    madvise(reinterpret_cast<void *>(allineato), dimensione, MADV_HUGEPAGE);
+    return new (reinterpret_cast<void *>(allineato)) Progetto;
+}
+
 Progetto &Istanza()
 {
-    static Progetto *const aperto = new Progetto;   // lives for the whole run, never moves
+    static Progetto *const aperto = NuovoProgettoAperto();   // lives for the whole run, never moves
     return *aperto;
 }
 } // namespace

@@ -6,6 +6,10 @@
 
 namespace {
 
+// The open project as the program's start leaves it, taken before main() and before any test changes
+// it: its storage is made apart from other instances', yet every member must start as a fresh one's.
+const bool ApertoComeNuovoAllAvvio = ProgettoAperto() == *NuovaIstanzaProgetto();
+
 // Puts an empty project back as the open one (built on the heap: a Progetto is large).
 void SvuotaProgettoAperto() { SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto())); }
 
@@ -33,6 +37,8 @@ TEST(Progetto, GlobalNamesReferToTheOpenProject)
     EXPECT_EQ(Programma, "altro programma");
     SvuotaProgettoAperto();
 }
+
+TEST(Progetto, OpenProjectStartsAsAFreshOne) { EXPECT_TRUE(ApertoComeNuovoAllAvvio); }
 
 TEST(Progetto, SnapshotRestoresOnEveryExitPath)
 {
