@@ -37,6 +37,24 @@ inline constexpr Intervallo AnnoCostruzione{1000, 2099};
 inline constexpr Intervallo PotenzaAcquaCalda{-0.001, 10000};   // kW
 inline constexpr Intervallo EfficienzaAcquaCalda{-0.001, 2};
 inline constexpr Intervallo RendimentoGenerazione{0.01, 1.5};
+// A hot-water storage tank (the project's, the biomass plant's buffer, the cogenerator's), as its dialog
+// takes it; K boll's 0 means "not given, computed from S, d and lambda".
+inline constexpr Intervallo SuperficieAccumulo{0.001, 100};     // m²
+inline constexpr Intervallo SpessoreIsolanteAccumulo{0.0001, 20}; // m
+inline constexpr Intervallo ConduttivitaIsolanteAccumulo{0.0001, 20}; // W/m K
+inline constexpr Intervallo TemperaturaAccumulo{0.0001, 100};   // °C
+inline constexpr Intervallo TemperaturaAmbienteAccumulo{0.0001, 50}; // °C
+inline constexpr Intervallo KbollAccumulo{-0.001, 20};          // W/K
+// The hot-water need: users and days a year (litres a day), dwellings, rooms, users and litres a use
+// (litres an hour), and the showers' heat recovery.
+inline constexpr Intervallo UtilizzatoriAcquaCalda{2, 10000};
+inline constexpr Intervallo GiorniUsoAcquaCalda{0, 365};
+inline constexpr Intervallo AlloggiLitriOra{1, 400};
+inline constexpr Intervallo VaniLitriOra{1, 500};
+inline constexpr Intervallo PersoneLitriOra{1, 400};
+inline constexpr Intervallo QuantitaLitriOra{1, 500};           // l
+inline constexpr Intervallo EfficienzaRecuperoDocce{-0.00001, 1};
+inline constexpr Intervallo NumeroDocce{-0.001, 10000};         // showers, baths
 inline constexpr Intervallo RendimentoUtile{0.1, 1.5};          // the boiler's at 100% and 30% of Pn
 inline constexpr Intervallo RendimentoCombustione{0.1, 1};
 inline constexpr Intervallo RendimentoDistribuzione{0.1, 1};

@@ -289,6 +289,14 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         // A lighting zone's dialog: power -0.00001..500000 W, Foc and Fa -0.001..1.
         {"<ZonaIlluminazione>", "potenza_elettrica_illuminazione", "1e30", "ZonaIlluminazione 1"},
         {"<ZonaIlluminazione>", "Fa", "1.2", "ZonaIlluminazione 1"},
+        // The hot-water dialogs: a tank's mean temperature 0.0001..100 °C and K boll -0.001..20 W/K (of
+        // each tank that dialog edits), users 2..10000, rooms a dwelling 1..500, the showers' recovery 0..1.
+        {"<ProgettoDeruvod>", "acqua_calda_accumulo_theta_s", "101", "dati del progetto"},
+        {"<ProgettoDeruvod>", "biomasse_acqua_calda_accumulo_S", "-1", "dati del progetto"},
+        {"<ProgettoDeruvod>", "cogenerazione_acqua_calda_accumulo_Kboll", "20.5", "dati del progetto"},
+        {"<ProgettoDeruvod>", "Volume_acqua_calda_presenze", "1", "dati del progetto"},
+        {"<ProgettoDeruvod>", "litriOra_numero_vani", "501", "dati del progetto"},
+        {"<ProgettoDeruvod>", "acqua_calda_docce_recupero_efficenza", "1.5", "dati del progetto"},
         // Text that is no number, in a bounded field and in one with no range: never read as the 0 or
         // the number it begins with.
         {"<StrutturaEdiliziaTipo>", "trasmittanza", "nan", "StrutturaEdiliziaTipo 1"},
