@@ -326,6 +326,12 @@ constexpr LimiteCampo Limiti[] = {
     {D::ZonaCombo9, "ventilazione_meccanica_Qve_os", limiti::PortataVentilazione},
     {D::ZonaCombo9, "ventilazione_meccanica_ns", limiti::FrazioneVentilazione},
     {D::ZonaCombo9, "ventilazione_meccanica_FCve", limiti::FrazioneVentilazione},
+    // Its lighting, kept by older files: the reader carries it into a lighting zone, whose dialog's
+    // ranges it must then meet.
+    {D::ZonaCombo9, "potenza_elettrica_illuminazione", limiti::PotenzaIlluminazione},
+    {D::ZonaCombo9, "lx_illuminazione", limiti::IlluminamentoProgetto},
+    {D::ZonaCombo9, "Foc", limiti::FattoreIlluminazione},
+    {D::ZonaCombo9, "Fa", limiti::FattoreIlluminazione},
     {D::ZonaTemperaturaCostante, "temperatura_interna", limiti::TemperaturaZonaCostante},
     {D::ZonaCombo9, "volume", {0, 10000000}},
     {D::ZonaCombo9, "volume_lordo", {0, 10000000}},

@@ -297,6 +297,9 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         {"<ProgettoDeruvod>", "Volume_acqua_calda_presenze", "1", "dati del progetto"},
         {"<ProgettoDeruvod>", "litriOra_numero_vani", "501", "dati del progetto"},
         {"<ProgettoDeruvod>", "acqua_calda_docce_recupero_efficenza", "1.5", "dati del progetto"},
+        // A thermal zone's own lighting of older files, carried into a lighting zone: its dialog's ranges.
+        {"<ZonaTermica>", "Foc", "1.2", "ZonaTermica 1"},
+        {"<ZonaTermica>", "potenza_elettrica_illuminazione", "500001", "ZonaTermica 1"},
         // Text that is no number, in a bounded field and in one with no range: never read as the 0 or
         // the number it begins with.
         {"<StrutturaEdiliziaTipo>", "trasmittanza", "nan", "StrutturaEdiliziaTipo 1"},
