@@ -264,11 +264,11 @@ constexpr LimiteCampo Limiti[] = {
     {D::Condotta, "trasmittanza_lineica_isolante", {-0.00001, 20}},
     {D::Condotta, "spessore_isolante", {-0.00001, 200}},
     // The zone's emitters on the generator page.
-    {D::ZonaCombo9, "potenza_termica_progetto_terminali", {-0.0001, 1000000}},
-    {D::ZonaCombo9, "esponente_curva_caratteristica", {-0.0001, 200}},
-    {D::ZonaCombo9, "temperatura_set_point", {-5, 200}},
-    {D::ZonaCombo9, "temp_mandata", {-5, 200}},
-    {D::ZonaCombo9, "temp_ritorno", {-5, 200}},
+    {D::ZonaCombo9, "potenza_termica_progetto_terminali", limiti::PotenzaTerminali},
+    {D::ZonaCombo9, "esponente_curva_caratteristica", limiti::EsponenteTerminali},
+    {D::ZonaCombo9, "temperatura_set_point", limiti::TemperaturaTerminali},
+    {D::ZonaCombo9, "temp_mandata", limiti::TemperaturaTerminali},
+    {D::ZonaCombo9, "temp_ritorno", limiti::TemperaturaTerminali},
     // The certificate, its recommendations and the primary-energy factors.
     {D::DatiProgetto, "prestazione_energetica_raggiungibile", {0, 1000}},
     {D::DatiProgetto, "prestazione_energetica_raggiungibile_anni", {0, 9999}},
@@ -404,11 +404,49 @@ bool NomeDellaRiga(std::string_view riga, std::string_view nome)
 
 } // namespace
 
-std::optional<Intervallo> IntervalloCampo(DoveCampo dove, std::string_view elemento)
+namespace {
+
+// The generator page's field that a field of the improvement scenario's substitute generator copies:
+// the scenario's boxes are the page's own rows laid onto these names (scenarios/sostituzione_generatore),
+// so they take the page's ranges. Empty for any other field.
+std::string_view OrigineSostitutivo(std::string_view e)
+{
+    constexpr std::string_view scenario = "miglioramenti_";
+    if (!e.starts_with(scenario))
+        return {};
+    e.remove_prefix(scenario.size());
+    if (e == "progettovTestNom")
+        return "TestNom";
+    if (e == "generatoreCombustione_Pcs")
+        return "PCS";
+    constexpr std::string_view combustione = "generatoreCombustione_";
+    if (e.starts_with(combustione)) {
+        e.remove_prefix(combustione.size());
+        // The scenario page has no distribution-efficiency box (41).
+        return e == "etad_11300_2" ? std::string_view{} : e;
+    }
+    if (e == "resa" || e == "COP" || e == "RendComb" || e.starts_with("dati11300_3_") || e.starts_with("dati11300_4_"))
+        return e;
+    return {};
+}
+
+std::optional<Intervallo> IntervalloRiga(DoveCampo dove, std::string_view elemento)
 {
     for (const LimiteCampo &l : Limiti)
         if (l.dove == dove && NomeDellaRiga(l.elemento, elemento))
             return l.intervallo;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Intervallo> IntervalloCampo(DoveCampo dove, std::string_view elemento)
+{
+    if (const std::optional<Intervallo> i = IntervalloRiga(dove, elemento))
+        return i;
+    if (dove == D::DatiProgetto)
+        if (const std::string_view origine = OrigineSostitutivo(elemento); !origine.empty())
+            return IntervalloRiga(origine == "theta_Pint" ? D::ThetaPint : D::DatiProgetto, origine);
     return std::nullopt;
 }
 

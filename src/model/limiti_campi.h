@@ -68,6 +68,10 @@ inline constexpr Intervallo PotenzaGrigliaPDC{0, 2000};        // kW
 inline constexpr Intervallo COPGrigliaPDC{0, 200};
 inline constexpr Intervallo TemperaturaGrigliaPDC{-30, 100};    // °C
 inline constexpr Intervallo TemperaturaZonaTermica{10, 50};     // °C, the heating set-point
+// A zone's emitters, on the generator page and in the intervention's zones frame.
+inline constexpr Intervallo PotenzaTerminali{-0.0001, 1000000};  // kW
+inline constexpr Intervallo EsponenteTerminali{-0.0001, 200};
+inline constexpr Intervallo TemperaturaTerminali{-5, 200};      // °C, set-point, flow and return
 // A cooling machine's data (UNI/TS 11300-3), of the project's heat pump and of a zone's own plant.
 inline constexpr Intervallo TemperaturaRaffrescamento{4, 40};   // °C, the cooling set-point
 inline constexpr Intervallo PotenzaFrigorifera{-0.001, 100000}; // kW

@@ -300,6 +300,11 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         // A thermal zone's own lighting of older files, carried into a lighting zone: its dialog's ranges.
         {"<ZonaTermica>", "Foc", "1.2", "ZonaTermica 1"},
         {"<ZonaTermica>", "potenza_elettrica_illuminazione", "500001", "ZonaTermica 1"},
+        // The improvement scenario's substitute generator, held to the generator page's boxes.
+        {"<ProgettoDeruvod>", "miglioramenti_generatoreCombustione_potenza_utile", "1e30", "dati del progetto"},
+        {"<ProgettoDeruvod>", "miglioramenti_COP", "0.5", "dati del progetto"},
+        // The intervention's zone emitters (and the generator page's): flow temperature -5..200 °C.
+        {"<ZonaTermica>", "temp_mandata", "201", "ZonaTermica 1"},
         // Text that is no number, in a bounded field and in one with no range: never read as the 0 or
         // the number it begins with.
         {"<StrutturaEdiliziaTipo>", "trasmittanza", "nan", "StrutturaEdiliziaTipo 1"},
