@@ -89,6 +89,11 @@ inline constexpr Intervallo SuperficieIlluminazione{-0.001, 100000};    // m²
 inline constexpr Intervallo PotenzaIlluminazione{-0.00001, 500000};     // W
 inline constexpr Intervallo IlluminamentoProgetto{-0.001, 10000};       // lx
 inline constexpr Intervallo FattoreIlluminazione{-0.001, 1};            // Foc, Fa
+// A placed window's solar gains, as its dialog takes them: the obstruction's and the overhangs' angles,
+// the glass's solar transmittance, the shading and frame factors.
+inline constexpr Intervallo AngoloOstruzione{-0.001, 180};     // °
+inline constexpr Intervallo AngoloAggetto{-0.001, 90};         // °
+inline constexpr Intervallo FattoreApportiSolari{-0.001, 1};   // g, Fc, Ft
 inline constexpr Intervallo TemperaturaZonaCostante{-10, 50};   // °C
 inline constexpr Intervallo TemperaturaEsterna{-50, 50};        // °C, the climate card's monthly and design values
 inline constexpr Intervallo Altitudine{-10, 5000};              // m

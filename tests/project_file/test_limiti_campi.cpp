@@ -305,6 +305,9 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         {"<ProgettoDeruvod>", "miglioramenti_COP", "0.5", "dati del progetto"},
         // The intervention's zone emitters (and the generator page's): flow temperature -5..200 °C.
         {"<ZonaTermica>", "temp_mandata", "201", "ZonaTermica 1"},
+        // A placed window's solar gains dialog: obstruction 0..180°, the frame factor 0..1.
+        {"<StrutturaEdilizia>", "angolo", "181", "StrutturaEdilizia 1"},
+        {"<StrutturaEdilizia>", "Ft", "1.1", "StrutturaEdilizia 1"},
         // Text that is no number, in a bounded field and in one with no range: never read as the 0 or
         // the number it begins with.
         {"<StrutturaEdiliziaTipo>", "trasmittanza", "nan", "StrutturaEdiliziaTipo 1"},
