@@ -371,6 +371,10 @@ constexpr LimiteCampo Limiti[] = {
     {D::ZonaIlluminazione, "lx_illuminazione", limiti::IlluminamentoProgetto},
     {D::ZonaIlluminazione, "Foc", limiti::FattoreIlluminazione},
     {D::ZonaIlluminazione, "Fa", limiti::FattoreIlluminazione},
+    {D::UnitaApeConvenzionale, "datiApe_ApeConvenzionaleSuperficie#", limiti::ValoreUnitaApe},
+    {D::UnitaApeConvenzionale, "EdatiApe_ApeConvenzionaleEPgl_nren#", limiti::ValoreUnitaApe},
+    {D::UnitaApeConvenzionale, "EdatiApe_ApeConvenzionaleEPgl_ren#", limiti::ValoreUnitaApe},
+    {D::UnitaApeConvenzionale, "EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif#", limiti::ValoreUnitaApe},
 };
 
 bool Numerica(Forma f) { return f == Forma::Single || f == Forma::Double || f == Forma::Integer || f == Forma::Long; }
@@ -486,6 +490,9 @@ std::optional<DoveCampo> DoveDiTabella(const TabellaCampi &tabella)
         return D::PannelloSerramento;
     if (&tabella == &CampiZonaIlluminazione)
         return D::ZonaIlluminazione;
+    for (int u = 0; u < NumeroUnitaApeConvenzionale; ++u)
+        if (&tabella == &CampiUnitaApeConvenzionale(u))
+            return D::UnitaApeConvenzionale;
     for (const RunDatiProgetto &run : RunFileDatiProgetto) {
         if (run.campi == &tabella)
             return D::DatiProgetto;

@@ -94,6 +94,9 @@ inline constexpr Intervallo FattoreIlluminazione{-0.001, 1};            // Foc, 
 inline constexpr Intervallo AngoloOstruzione{-0.001, 180};     // °
 inline constexpr Intervallo AngoloAggetto{-0.001, 90};         // °
 inline constexpr Intervallo FattoreApportiSolari{-0.001, 1};   // g, Fc, Ft
+// A unit of the conventional certificate, as its dialog takes it: its area (m²) and its indices
+// (kWh/m² a year).
+inline constexpr Intervallo ValoreUnitaApe{-0.0001, 99999.000001};
 inline constexpr Intervallo TemperaturaZonaCostante{-10, 50};   // °C
 inline constexpr Intervallo TemperaturaEsterna{-50, 50};        // °C, the climate card's monthly and design values
 inline constexpr Intervallo Altitudine{-10, 5000};              // m

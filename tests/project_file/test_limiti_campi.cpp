@@ -308,6 +308,9 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         // A placed window's solar gains dialog: obstruction 0..180°, the frame factor 0..1.
         {"<StrutturaEdilizia>", "angolo", "181", "StrutturaEdilizia 1"},
         {"<StrutturaEdilizia>", "Ft", "1.1", "StrutturaEdilizia 1"},
+        // A unit of the conventional certificate: its dialog's area and indices -0.0001..99999.
+        {"<ProgettoDeruvod>", "datiApe_ApeConvenzionaleSuperficie0", "100000", "dati del progetto"},
+        {"<ProgettoDeruvod>", "EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif59", "-1", "dati del progetto"},
         // Text that is no number, in a bounded field and in one with no range: never read as the 0 or
         // the number it begins with.
         {"<StrutturaEdiliziaTipo>", "trasmittanza", "nan", "StrutturaEdiliziaTipo 1"},

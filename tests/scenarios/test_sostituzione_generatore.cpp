@@ -195,8 +195,9 @@ TEST_F(SostituzioneProva, TheScenarioBoxesAndTheInterventionEmittersTakeTheReade
                 continue;
             if (c.conteggio > 0 && c.formatoIndice)
                 nome += QString::asprintf(c.formatoIndice, c.primo).toStdString();
-            if (IntervalloCampo(DoveCampo::DatiProgetto, nome))
+            if (IntervalloCampo(DoveCampo::DatiProgetto, nome)) {
                 EXPECT_TRUE(caselle.contains(nome)) << nome << " takes a range but no box of the page edits it";
+            }
         }
     EXPECT_FALSE(IntervalloCampo(DoveCampo::ZonaCombo9, "miglioramenti_resa"));
     for (int indice = 9; indice <= 13; ++indice) {
