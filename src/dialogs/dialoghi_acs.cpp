@@ -84,12 +84,16 @@ const SerbatoioAccumulo &Serbatoio(TipoAccumulo tipo)
 
 // K boll takes -0.001 as its minimum: 0 means "not given, use S x lambda / d" and must pass unchanged.
 const std::array<CampoAccumulo, 6> CampiAccumulo{{
-    {"Superficie esterna [m²]", "S", 0.001, 100, "Superficie esterna", 0, "###,###,##0.00"},
-    {"Spessore dello strato isolante [m]", "d", 0.0001, 20, "Spessore dello strato isolante", 0, "##0.000"},
-    {"", "lambda", 0.0001, 20, "Conduttività termica dello strato isolante", 1, "##0.000"},
-    {"Temperatura media nel serbatoio [°C]", "theta_s", 0.0001, 100, "Temperatura media nel serbatoio", 1, "##0.0"},
-    {"Temperatura dell'ambiente [°C]", "theta_a", 0.0001, 50, "Temperatura dell'ambiente", 1, "##0.0"},
-    {"Coefficiente di dispersione del serbatoio di accumulo (K boll) [W/K]", "Kboll", -0.001, 20,
+    {"Superficie esterna [m²]", "S", limiti::SuperficieAccumulo.minimo, limiti::SuperficieAccumulo.massimo, "Superficie esterna", 0, "###,###,##0.00"},
+    {"Spessore dello strato isolante [m]", "d", limiti::SpessoreIsolanteAccumulo.minimo,
+     limiti::SpessoreIsolanteAccumulo.massimo, "Spessore dello strato isolante", 0, "##0.000"},
+    {"", "lambda", limiti::ConduttivitaIsolanteAccumulo.minimo, limiti::ConduttivitaIsolanteAccumulo.massimo, "Conduttività termica dello strato isolante", 1, "##0.000"},
+    {"Temperatura media nel serbatoio [°C]", "theta_s", limiti::TemperaturaAccumulo.minimo,
+     limiti::TemperaturaAccumulo.massimo, "Temperatura media nel serbatoio", 1, "##0.0"},
+    {"Temperatura dell'ambiente [°C]", "theta_a", limiti::TemperaturaAmbienteAccumulo.minimo,
+     limiti::TemperaturaAmbienteAccumulo.massimo, "Temperatura dell'ambiente", 1, "##0.0"},
+    {"Coefficiente di dispersione del serbatoio di accumulo (K boll) [W/K]", "Kboll", limiti::KbollAccumulo.minimo,
+     limiti::KbollAccumulo.massimo,
      "Coefficiente di dispersione del serbatoio di accumulo (K boll)", 0, "##0.000"},
 }};
 
@@ -291,9 +295,11 @@ VolumiAcquaCalda CalcolaVolumiAcquaCalda(int tipoEdificio, int uso, float utenti
 namespace {
 
 const CampoDialogo CampiLitriGiorno[] = {
-    {"Text2", "Volume_acqua_calda_presenze", B::DatiProgetto, 2, 10000, "Numero utilizzatori", 0, "#################0",
+    {"Text2", "Volume_acqua_calda_presenze", B::DatiProgetto, limiti::UtilizzatoriAcquaCalda.minimo,
+     limiti::UtilizzatoriAcquaCalda.massimo, "Numero utilizzatori", 0, "#################0",
      "##############0"},
-    {"Text3", "Volume_acqua_calda_giorni_anno", B::DatiProgetto, 0, 365, "Numero giorni di utilizzo in un anno", 0,
+    {"Text3", "Volume_acqua_calda_giorni_anno", B::DatiProgetto, limiti::GiorniUsoAcquaCalda.minimo,
+     limiti::GiorniUsoAcquaCalda.massimo, "Numero giorni di utilizzo in un anno", 0,
      "#################0", "##############0", ControlloCampo::Semplice, false, false, false},
 };
 
@@ -485,14 +491,14 @@ namespace {
 
 const CampoDialogo CampiLitriOra[] = {
     // Dwellings, rooms and users are counts: the number used is the whole number the box shows.
-    {"Text2", "litriOra_numero_allogi", B::DatiProgetto, 1, 400, "Numero di alloggi o unità di riferimento", 0,
+    {"Text2", "litriOra_numero_allogi", B::DatiProgetto, limiti::AlloggiLitriOra.minimo, limiti::AlloggiLitriOra.massimo, "Numero di alloggi o unità di riferimento", 0,
      "#################0", nullptr, ControlloCampo::Semplice, false, false, true, true},
-    {"Text3", "litriOra_numero_vani", B::DatiProgetto, 1, 500, "Numero di vani per alloggio o unità di riferimento", 0,
+    {"Text3", "litriOra_numero_vani", B::DatiProgetto, limiti::VaniLitriOra.minimo, limiti::VaniLitriOra.massimo, "Numero di vani per alloggio o unità di riferimento", 0,
      "#################0", nullptr, ControlloCampo::Semplice, false, false, true, true},
-    {"Text1", "litriOra_numero_persone", B::DatiProgetto, 1, 400,
+    {"Text1", "litriOra_numero_persone", B::DatiProgetto, limiti::PersoneLitriOra.minimo, limiti::PersoneLitriOra.massimo,
      "Numero medio di utilizzatori per alloggio o unità di riferimento", 0, "#################0", nullptr,
      ControlloCampo::Semplice, false, false, true, true},
-    {"Text4", "litriOra_quantità", B::DatiProgetto, 1, 500,
+    {"Text4", "litriOra_quantità", B::DatiProgetto, limiti::QuantitaLitriOra.minimo, limiti::QuantitaLitriOra.massimo,
      "quantità di acqua calda consumata dagli apparecchi ad ogni utilizzo", 1, "#################0"},
 };
 const SceltaDialogo NumeriLitriOra[] = {
@@ -598,10 +604,10 @@ void ControlloreLitriOra::Annulla()
 namespace {
 
 const CampoDialogo CampiDocce[] = {
-    {"Text1(0)", "v0", B::Lavoro, -0.00001, 1, "Valore", 0, "###########0.00", "##########0.00"},
-    {"Text1(1)", "v1", B::Lavoro, -0.001, 10000, "Valore", 0, "######0", "##########0"},
-    {"Text1(2)", "v2", B::Lavoro, -0.001, 10000, "Valore", 0, "######0", "##########0"},
-    {"Text1(3)", "v3", B::Lavoro, -0.001, 10000, "Valore", 0, "######0", "##########0"},
+    {"Text1(0)", "v0", B::Lavoro, limiti::EfficienzaRecuperoDocce.minimo, limiti::EfficienzaRecuperoDocce.massimo, "Valore", 0, "###########0.00", "##########0.00"},
+    {"Text1(1)", "v1", B::Lavoro, limiti::NumeroDocce.minimo, limiti::NumeroDocce.massimo, "Valore", 0, "######0", "##########0"},
+    {"Text1(2)", "v2", B::Lavoro, limiti::NumeroDocce.minimo, limiti::NumeroDocce.massimo, "Valore", 0, "######0", "##########0"},
+    {"Text1(3)", "v3", B::Lavoro, limiti::NumeroDocce.minimo, limiti::NumeroDocce.massimo, "Valore", 0, "######0", "##########0"},
 };
 const char *const ElementiDocce[] = {"acqua_calda_docce_recupero_efficenza", "acqua_calda_docce_recupero_numero_docce_con",
                                      "acqua_calda_docce_recupero_numero_docce_senza",

@@ -6,6 +6,7 @@
 #include "model/campi.h"
 #include "model/input.h"
 #include "model/libreria.h"
+#include "model/limiti_campi.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "model/strutture.h"
@@ -764,17 +765,23 @@ std::optional<float> CalcolaFattoreTelaio(int tipoStruttura)
 namespace {
 
 const CampoDialogo CampiApporti[] = {
-    {"Text1", "angolo", B::Struttura, -0.001, 180, "Angolo di inclinazione dell'ostruzione", 0, "##0.0", nullptr,
+    {"Text1", "angolo", B::Struttura, limiti::AngoloOstruzione.minimo, limiti::AngoloOstruzione.massimo,
+     "Angolo di inclinazione dell'ostruzione", 0, "##0.0", nullptr,
      ControlloCampo::ConSegnale},
-    {"Text2", "angoloOrizz", B::Struttura, -0.001, 90, "Angolo formato dall'aggetto orizzontale", 0, "##0.0", nullptr,
+    {"Text2", "angoloOrizz", B::Struttura, limiti::AngoloAggetto.minimo, limiti::AngoloAggetto.massimo,
+     "Angolo formato dall'aggetto orizzontale", 0, "##0.0", nullptr,
      ControlloCampo::ConSegnale},
-    {"Text3", "angoloVert", B::Struttura, -0.001, 90, "Angolo formato dall'aggetto verticale", 0, "##0.0", nullptr,
+    {"Text3", "angoloVert", B::Struttura, limiti::AngoloAggetto.minimo, limiti::AngoloAggetto.massimo,
+     "Angolo formato dall'aggetto verticale", 0, "##0.0", nullptr,
      ControlloCampo::ConSegnale},
-    {"Text4", "g", B::Struttura, -0.001, 1, "Coefficiente di trasmissione solare del vetro", 0, "0.00", nullptr,
+    {"Text4", "g", B::Struttura, limiti::FattoreApportiSolari.minimo, limiti::FattoreApportiSolari.massimo,
+     "Coefficiente di trasmissione solare del vetro", 0, "0.00", nullptr,
      ControlloCampo::ConSegnale},
-    {"Text5", "Fc", B::Struttura, -0.001, 1, "Fattore di schermatura dovuto a schermi", 0, "0.00", nullptr,
+    {"Text5", "Fc", B::Struttura, limiti::FattoreApportiSolari.minimo, limiti::FattoreApportiSolari.massimo,
+     "Fattore di schermatura dovuto a schermi", 0, "0.00", nullptr,
      ControlloCampo::ConSegnale},
-    {"Text6", "Ft", B::Struttura, -0.001, 1, "Fattore di riduzione del telaio", 0, "0.00", nullptr,
+    {"Text6", "Ft", B::Struttura, limiti::FattoreApportiSolari.minimo, limiti::FattoreApportiSolari.massimo,
+     "Fattore di riduzione del telaio", 0, "0.00", nullptr,
      ControlloCampo::ConSegnale},
 };
 

@@ -3,6 +3,7 @@
 #include "engine/vista_risultati.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/input.h"
+#include "model/limiti_campi.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
@@ -30,8 +31,8 @@ constexpr const char *ModelloDopoModifica = "#####0.00";
 constexpr const char *ModelloSuperficieProgetto = "########0.00";
 constexpr const char *ModelloIndiceProgetto = "#####0.0;#####0.0;\\ ";
 
-constexpr double MinimoUnita = -0.0001;
-constexpr double MassimoUnita = 99999.000001;
+constexpr double MinimoUnita = limiti::ValoreUnitaApe.minimo;
+constexpr double MassimoUnita = limiti::ValoreUnitaApe.massimo;
 
 struct ColonnaNumerica {
     float U::*campo;

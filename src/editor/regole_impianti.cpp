@@ -7,6 +7,7 @@
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
+#include "model/limiti_campi.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
 #include "servizi_finestre/frm_msg_box.h"
@@ -294,15 +295,20 @@ Legame Terminale(int indice, const char *elemento, double minimo, double massimo
 const std::vector<Legame> &Terminali()
 {
     static const std::vector<Legame> t = {
-        Terminale(9, "potenza_termica_progetto_terminali", -0.0001, 1000000, "Potenza nominale", 1, "##0.0",
+        Terminale(9, "potenza_termica_progetto_terminali", limiti::PotenzaTerminali.minimo,
+                  limiti::PotenzaTerminali.massimo, "Potenza nominale", 1, "##0.0",
                   FiltroLegame::SenzaSegno, "Potenza termica di progetto delle unità terminali [kW]"),
-        Terminale(10, "esponente_curva_caratteristica", -0.0001, 200, "Esponente della curva caratteristica", 0,
+        Terminale(10, "esponente_curva_caratteristica", limiti::EsponenteTerminali.minimo,
+                  limiti::EsponenteTerminali.massimo, "Esponente della curva caratteristica", 0,
                   "##0.0000", FiltroLegame::SenzaSegno, "Esponente della curva caratteristica"),
-        Terminale(11, "temperatura_set_point", -5, 200, "Temperatura di set point", 1, "##0.0", FiltroLegame::ConSegno,
+        Terminale(11, "temperatura_set_point", limiti::TemperaturaTerminali.minimo,
+                  limiti::TemperaturaTerminali.massimo, "Temperatura di set point", 1, "##0.0", FiltroLegame::ConSegno,
                   "Temperatura di set point [°C]"),
-        Terminale(12, "temp_mandata", -5, 200, "Temperatura di mandata", 1, "##0.0", FiltroLegame::ConSegno,
+        Terminale(12, "temp_mandata", limiti::TemperaturaTerminali.minimo, limiti::TemperaturaTerminali.massimo,
+                  "Temperatura di mandata", 1, "##0.0", FiltroLegame::ConSegno,
                   "Temperatura di mandata di progetto [°C]"),
-        Terminale(13, "temp_ritorno", -5, 200, "Temperatura di ritorno", 1, "##0.0", FiltroLegame::ConSegno,
+        Terminale(13, "temp_ritorno", limiti::TemperaturaTerminali.minimo, limiti::TemperaturaTerminali.massimo,
+                  "Temperatura di ritorno", 1, "##0.0", FiltroLegame::ConSegno,
                   "Temperatura di ritorno di progetto [°C]"),
     };
     return t;

@@ -92,7 +92,8 @@ const IndiceCampi &IndiceDove(DoveCampo dove)
     case DoveCampo::ZonaNonRiscaldata:
     case DoveCampo::Serramento:
     case DoveCampo::PannelloSerramento:
-    case DoveCampo::ZonaIlluminazione: break;
+    case DoveCampo::ZonaIlluminazione:
+    case DoveCampo::UnitaApeConvenzionale: break;
     }
     static const IndiceCampi vuoto;
     return vuoto;
@@ -127,7 +128,8 @@ void *RecordAttuale(DoveCampo dove)
     case DoveCampo::ZonaNonRiscaldata:
     case DoveCampo::Serramento:
     case DoveCampo::PannelloSerramento:
-    case DoveCampo::ZonaIlluminazione: break;
+    case DoveCampo::ZonaIlluminazione:
+    case DoveCampo::UnitaApeConvenzionale: break;
     }
     return nullptr;
 }

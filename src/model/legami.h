@@ -42,6 +42,7 @@ enum class DoveCampo : unsigned char {
     Serramento,           // a window's glazing and frame
     PannelloSerramento,   // a window's panel
     ZonaIlluminazione,    // a lighting zone, edited through its dialog
+    UnitaApeConvenzionale, // a unit of the conventional certificate, edited through its dialog
 };
 
 enum class TipoLegame : unsigned char { Testo, Numero, Intero };

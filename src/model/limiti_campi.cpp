@@ -130,6 +130,35 @@ constexpr LimiteCampo Limiti[] = {
     {D::DatiProgetto, "acqua_calda_pompa_ricircolo_watt", {-0.00001, 10000}},
     {D::DatiProgetto, "acqua_calda_pompa_collegamento_watt", {-0.00001, 10000}},
     {D::DatiProgetto, "acqua_calda_pompa_collegamento_termica", {-0.00001, 100000}},
+    // The storage tanks' dialog, the need's dialogs, the showers' heat recovery.
+    {D::DatiProgetto, "acqua_calda_accumulo_S", limiti::SuperficieAccumulo},
+    {D::DatiProgetto, "acqua_calda_accumulo_d", limiti::SpessoreIsolanteAccumulo},
+    {D::DatiProgetto, "acqua_calda_accumulo_lambda", limiti::ConduttivitaIsolanteAccumulo},
+    {D::DatiProgetto, "acqua_calda_accumulo_theta_s", limiti::TemperaturaAccumulo},
+    {D::DatiProgetto, "acqua_calda_accumulo_theta_a", limiti::TemperaturaAmbienteAccumulo},
+    {D::DatiProgetto, "acqua_calda_accumulo_Kboll", limiti::KbollAccumulo},
+    {D::DatiProgetto, "biomasse_acqua_calda_accumulo_S", limiti::SuperficieAccumulo},
+    {D::DatiProgetto, "biomasse_acqua_calda_accumulo_d", limiti::SpessoreIsolanteAccumulo},
+    {D::DatiProgetto, "biomasse_acqua_calda_accumulo_lambda", limiti::ConduttivitaIsolanteAccumulo},
+    {D::DatiProgetto, "biomasse_acqua_calda_accumulo_theta_s", limiti::TemperaturaAccumulo},
+    {D::DatiProgetto, "biomasse_acqua_calda_accumulo_theta_a", limiti::TemperaturaAmbienteAccumulo},
+    {D::DatiProgetto, "biomasse_acqua_calda_accumulo_Kboll", limiti::KbollAccumulo},
+    {D::DatiProgetto, "cogenerazione_acqua_calda_accumulo_S", limiti::SuperficieAccumulo},
+    {D::DatiProgetto, "cogenerazione_acqua_calda_accumulo_d", limiti::SpessoreIsolanteAccumulo},
+    {D::DatiProgetto, "cogenerazione_acqua_calda_accumulo_lambda", limiti::ConduttivitaIsolanteAccumulo},
+    {D::DatiProgetto, "cogenerazione_acqua_calda_accumulo_theta_s", limiti::TemperaturaAccumulo},
+    {D::DatiProgetto, "cogenerazione_acqua_calda_accumulo_theta_a", limiti::TemperaturaAmbienteAccumulo},
+    {D::DatiProgetto, "cogenerazione_acqua_calda_accumulo_Kboll", limiti::KbollAccumulo},
+    {D::DatiProgetto, "Volume_acqua_calda_presenze", limiti::UtilizzatoriAcquaCalda},
+    {D::DatiProgetto, "Volume_acqua_calda_giorni_anno", limiti::GiorniUsoAcquaCalda},
+    {D::DatiProgetto, "litriOra_numero_allogi", limiti::AlloggiLitriOra},
+    {D::DatiProgetto, "litriOra_numero_vani", limiti::VaniLitriOra},
+    {D::DatiProgetto, "litriOra_numero_persone", limiti::PersoneLitriOra},
+    {D::DatiProgetto, "litriOra_quantità", limiti::QuantitaLitriOra},
+    {D::DatiProgetto, "acqua_calda_docce_recupero_efficenza", limiti::EfficienzaRecuperoDocce},
+    {D::DatiProgetto, "acqua_calda_docce_recupero_numero_docce_con", limiti::NumeroDocce},
+    {D::DatiProgetto, "acqua_calda_docce_recupero_numero_docce_senza", limiti::NumeroDocce},
+    {D::DatiProgetto, "acqua_calda_docce_recupero_numero_vasche", limiti::NumeroDocce},
     // Outdoor lighting.
     {D::DatiProgetto, "ill_est_potenza", {-0.0001, 1000000}},
     // Lifts.
@@ -235,11 +264,11 @@ constexpr LimiteCampo Limiti[] = {
     {D::Condotta, "trasmittanza_lineica_isolante", {-0.00001, 20}},
     {D::Condotta, "spessore_isolante", {-0.00001, 200}},
     // The zone's emitters on the generator page.
-    {D::ZonaCombo9, "potenza_termica_progetto_terminali", {-0.0001, 1000000}},
-    {D::ZonaCombo9, "esponente_curva_caratteristica", {-0.0001, 200}},
-    {D::ZonaCombo9, "temperatura_set_point", {-5, 200}},
-    {D::ZonaCombo9, "temp_mandata", {-5, 200}},
-    {D::ZonaCombo9, "temp_ritorno", {-5, 200}},
+    {D::ZonaCombo9, "potenza_termica_progetto_terminali", limiti::PotenzaTerminali},
+    {D::ZonaCombo9, "esponente_curva_caratteristica", limiti::EsponenteTerminali},
+    {D::ZonaCombo9, "temperatura_set_point", limiti::TemperaturaTerminali},
+    {D::ZonaCombo9, "temp_mandata", limiti::TemperaturaTerminali},
+    {D::ZonaCombo9, "temp_ritorno", limiti::TemperaturaTerminali},
     // The certificate, its recommendations and the primary-energy factors.
     {D::DatiProgetto, "prestazione_energetica_raggiungibile", {0, 1000}},
     {D::DatiProgetto, "prestazione_energetica_raggiungibile_anni", {0, 9999}},
@@ -297,6 +326,12 @@ constexpr LimiteCampo Limiti[] = {
     {D::ZonaCombo9, "ventilazione_meccanica_Qve_os", limiti::PortataVentilazione},
     {D::ZonaCombo9, "ventilazione_meccanica_ns", limiti::FrazioneVentilazione},
     {D::ZonaCombo9, "ventilazione_meccanica_FCve", limiti::FrazioneVentilazione},
+    // Its lighting, kept by older files: the reader carries it into a lighting zone, whose dialog's
+    // ranges it must then meet.
+    {D::ZonaCombo9, "potenza_elettrica_illuminazione", limiti::PotenzaIlluminazione},
+    {D::ZonaCombo9, "lx_illuminazione", limiti::IlluminamentoProgetto},
+    {D::ZonaCombo9, "Foc", limiti::FattoreIlluminazione},
+    {D::ZonaCombo9, "Fa", limiti::FattoreIlluminazione},
     {D::ZonaTemperaturaCostante, "temperatura_interna", limiti::TemperaturaZonaCostante},
     {D::ZonaCombo9, "volume", {0, 10000000}},
     {D::ZonaCombo9, "volume_lordo", {0, 10000000}},
@@ -314,6 +349,12 @@ constexpr LimiteCampo Limiti[] = {
     {D::ZonaNonRiscaldata, "numero_ricambi_aria_zt", {-1, 10}},
     {D::ZonaNonRiscaldata, "Btrx", {-0.001, 1}},
     {D::StrutturaDisperdente, "superficie", {-1, 100000}},
+    {D::StrutturaDisperdente, "angolo", limiti::AngoloOstruzione},
+    {D::StrutturaDisperdente, "angoloOrizz", limiti::AngoloAggetto},
+    {D::StrutturaDisperdente, "angoloVert", limiti::AngoloAggetto},
+    {D::StrutturaDisperdente, "g", limiti::FattoreApportiSolari},
+    {D::StrutturaDisperdente, "Fc", limiti::FattoreApportiSolari},
+    {D::StrutturaDisperdente, "Ft", limiti::FattoreApportiSolari},
     {D::PonteDisperdente, "lunghezza", {-1, 100000}},
     {D::Serramento, "area_vetro", {0, 1000}},
     {D::Serramento, "trasmittanza_vetrata", {0.0001, 1000}},
@@ -330,6 +371,10 @@ constexpr LimiteCampo Limiti[] = {
     {D::ZonaIlluminazione, "lx_illuminazione", limiti::IlluminamentoProgetto},
     {D::ZonaIlluminazione, "Foc", limiti::FattoreIlluminazione},
     {D::ZonaIlluminazione, "Fa", limiti::FattoreIlluminazione},
+    {D::UnitaApeConvenzionale, "datiApe_ApeConvenzionaleSuperficie#", limiti::ValoreUnitaApe},
+    {D::UnitaApeConvenzionale, "EdatiApe_ApeConvenzionaleEPgl_nren#", limiti::ValoreUnitaApe},
+    {D::UnitaApeConvenzionale, "EdatiApe_ApeConvenzionaleEPgl_ren#", limiti::ValoreUnitaApe},
+    {D::UnitaApeConvenzionale, "EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif#", limiti::ValoreUnitaApe},
 };
 
 bool Numerica(Forma f) { return f == Forma::Single || f == Forma::Double || f == Forma::Integer || f == Forma::Long; }
@@ -369,11 +414,49 @@ bool NomeDellaRiga(std::string_view riga, std::string_view nome)
 
 } // namespace
 
-std::optional<Intervallo> IntervalloCampo(DoveCampo dove, std::string_view elemento)
+namespace {
+
+// The generator page's field that a field of the improvement scenario's substitute generator copies:
+// the scenario's boxes are the page's own rows laid onto these names (scenarios/sostituzione_generatore),
+// so they take the page's ranges. Empty for any other field.
+std::string_view OrigineSostitutivo(std::string_view e)
+{
+    constexpr std::string_view scenario = "miglioramenti_";
+    if (!e.starts_with(scenario))
+        return {};
+    e.remove_prefix(scenario.size());
+    if (e == "progettovTestNom")
+        return "TestNom";
+    if (e == "generatoreCombustione_Pcs")
+        return "PCS";
+    constexpr std::string_view combustione = "generatoreCombustione_";
+    if (e.starts_with(combustione)) {
+        e.remove_prefix(combustione.size());
+        // The scenario page has no distribution-efficiency box (41).
+        return e == "etad_11300_2" ? std::string_view{} : e;
+    }
+    if (e == "resa" || e == "COP" || e == "RendComb" || e.starts_with("dati11300_3_") || e.starts_with("dati11300_4_"))
+        return e;
+    return {};
+}
+
+std::optional<Intervallo> IntervalloRiga(DoveCampo dove, std::string_view elemento)
 {
     for (const LimiteCampo &l : Limiti)
         if (l.dove == dove && NomeDellaRiga(l.elemento, elemento))
             return l.intervallo;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Intervallo> IntervalloCampo(DoveCampo dove, std::string_view elemento)
+{
+    if (const std::optional<Intervallo> i = IntervalloRiga(dove, elemento))
+        return i;
+    if (dove == D::DatiProgetto)
+        if (const std::string_view origine = OrigineSostitutivo(elemento); !origine.empty())
+            return IntervalloRiga(origine == "theta_Pint" ? D::ThetaPint : D::DatiProgetto, origine);
     return std::nullopt;
 }
 
@@ -407,6 +490,9 @@ std::optional<DoveCampo> DoveDiTabella(const TabellaCampi &tabella)
         return D::PannelloSerramento;
     if (&tabella == &CampiZonaIlluminazione)
         return D::ZonaIlluminazione;
+    for (int u = 0; u < NumeroUnitaApeConvenzionale; ++u)
+        if (&tabella == &CampiUnitaApeConvenzionale(u))
+            return D::UnitaApeConvenzionale;
     for (const RunDatiProgetto &run : RunFileDatiProgetto) {
         if (run.campi == &tabella)
             return D::DatiProgetto;

@@ -37,6 +37,24 @@ inline constexpr Intervallo AnnoCostruzione{1000, 2099};
 inline constexpr Intervallo PotenzaAcquaCalda{-0.001, 10000};   // kW
 inline constexpr Intervallo EfficienzaAcquaCalda{-0.001, 2};
 inline constexpr Intervallo RendimentoGenerazione{0.01, 1.5};
+// A hot-water storage tank (the project's, the biomass plant's buffer, the cogenerator's), as its dialog
+// takes it; K boll's 0 means "not given, computed from S, d and lambda".
+inline constexpr Intervallo SuperficieAccumulo{0.001, 100};     // m²
+inline constexpr Intervallo SpessoreIsolanteAccumulo{0.0001, 20}; // m
+inline constexpr Intervallo ConduttivitaIsolanteAccumulo{0.0001, 20}; // W/m K
+inline constexpr Intervallo TemperaturaAccumulo{0.0001, 100};   // °C
+inline constexpr Intervallo TemperaturaAmbienteAccumulo{0.0001, 50}; // °C
+inline constexpr Intervallo KbollAccumulo{-0.001, 20};          // W/K
+// The hot-water need: users and days a year (litres a day), dwellings, rooms, users and litres a use
+// (litres an hour), and the showers' heat recovery.
+inline constexpr Intervallo UtilizzatoriAcquaCalda{2, 10000};
+inline constexpr Intervallo GiorniUsoAcquaCalda{0, 365};
+inline constexpr Intervallo AlloggiLitriOra{1, 400};
+inline constexpr Intervallo VaniLitriOra{1, 500};
+inline constexpr Intervallo PersoneLitriOra{1, 400};
+inline constexpr Intervallo QuantitaLitriOra{1, 500};           // l
+inline constexpr Intervallo EfficienzaRecuperoDocce{-0.00001, 1};
+inline constexpr Intervallo NumeroDocce{-0.001, 10000};         // showers, baths
 inline constexpr Intervallo RendimentoUtile{0.1, 1.5};          // the boiler's at 100% and 30% of Pn
 inline constexpr Intervallo RendimentoCombustione{0.1, 1};
 inline constexpr Intervallo RendimentoDistribuzione{0.1, 1};
@@ -50,6 +68,10 @@ inline constexpr Intervallo PotenzaGrigliaPDC{0, 2000};        // kW
 inline constexpr Intervallo COPGrigliaPDC{0, 200};
 inline constexpr Intervallo TemperaturaGrigliaPDC{-30, 100};    // °C
 inline constexpr Intervallo TemperaturaZonaTermica{10, 50};     // °C, the heating set-point
+// A zone's emitters, on the generator page and in the intervention's zones frame.
+inline constexpr Intervallo PotenzaTerminali{-0.0001, 1000000};  // kW
+inline constexpr Intervallo EsponenteTerminali{-0.0001, 200};
+inline constexpr Intervallo TemperaturaTerminali{-5, 200};      // °C, set-point, flow and return
 // A cooling machine's data (UNI/TS 11300-3), of the project's heat pump and of a zone's own plant.
 inline constexpr Intervallo TemperaturaRaffrescamento{4, 40};   // °C, the cooling set-point
 inline constexpr Intervallo PotenzaFrigorifera{-0.001, 100000}; // kW
@@ -67,6 +89,14 @@ inline constexpr Intervallo SuperficieIlluminazione{-0.001, 100000};    // m²
 inline constexpr Intervallo PotenzaIlluminazione{-0.00001, 500000};     // W
 inline constexpr Intervallo IlluminamentoProgetto{-0.001, 10000};       // lx
 inline constexpr Intervallo FattoreIlluminazione{-0.001, 1};            // Foc, Fa
+// A placed window's solar gains, as its dialog takes them: the obstruction's and the overhangs' angles,
+// the glass's solar transmittance, the shading and frame factors.
+inline constexpr Intervallo AngoloOstruzione{-0.001, 180};     // °
+inline constexpr Intervallo AngoloAggetto{-0.001, 90};         // °
+inline constexpr Intervallo FattoreApportiSolari{-0.001, 1};   // g, Fc, Ft
+// A unit of the conventional certificate, as its dialog takes it: its area (m²) and its indices
+// (kWh/m² a year).
+inline constexpr Intervallo ValoreUnitaApe{-0.0001, 99999.000001};
 inline constexpr Intervallo TemperaturaZonaCostante{-10, 50};   // °C
 inline constexpr Intervallo TemperaturaEsterna{-50, 50};        // °C, the climate card's monthly and design values
 inline constexpr Intervallo Altitudine{-10, 5000};              // m

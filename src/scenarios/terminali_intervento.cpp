@@ -1,6 +1,7 @@
 #include "scenarios/terminali_intervento.h"
 
 #include "model/input.h"
+#include "model/limiti_campi.h"
 #include "model/progetto.h"
 #include "model/zone.h"
 #include "platform/valori.h"
@@ -8,11 +9,16 @@
 namespace {
 
 const RigaTerminaleZona Righe[] = {
-    {12, "Temperatura di mandata", -5, 200, 1, "##0.0", true},
-    {13, "Temperatura di ritorno", -5, 200, 1, "##0.0", true},
-    {11, "Temperatura di set point", -5, 200, 1, "##0.0", true},
-    {10, "Esponente della curva caratteristica", -0.0001, 200, 0, "##0.0000", false},
-    {9, "Potenza nominale", -0.0001, 1000000, 1, "##0.0", false},
+    {12, "temp_mandata", "Temperatura di mandata", limiti::TemperaturaTerminali.minimo,
+     limiti::TemperaturaTerminali.massimo, 1, "##0.0", true},
+    {13, "temp_ritorno", "Temperatura di ritorno", limiti::TemperaturaTerminali.minimo,
+     limiti::TemperaturaTerminali.massimo, 1, "##0.0", true},
+    {11, "temperatura_set_point", "Temperatura di set point", limiti::TemperaturaTerminali.minimo,
+     limiti::TemperaturaTerminali.massimo, 1, "##0.0", true},
+    {10, "esponente_curva_caratteristica", "Esponente della curva caratteristica", limiti::EsponenteTerminali.minimo,
+     limiti::EsponenteTerminali.massimo, 0, "##0.0000", false},
+    {9, "potenza_termica_progetto_terminali", "Potenza nominale", limiti::PotenzaTerminali.minimo,
+     limiti::PotenzaTerminali.massimo, 1, "##0.0", false},
 };
 
 float *CampoTerminale(ZonaTermica &z, int indice)

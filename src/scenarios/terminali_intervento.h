@@ -8,6 +8,7 @@
 
 struct RigaTerminaleZona {
     int indice;
+    const char *elemento;       // the zone's field, whose range the ranges' table holds
     const char *etichetta;      // the range check's label
     double minimo, massimo;
     int genere;                 // 1: feminine ending

@@ -289,6 +289,28 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         // A lighting zone's dialog: power -0.00001..500000 W, Foc and Fa -0.001..1.
         {"<ZonaIlluminazione>", "potenza_elettrica_illuminazione", "1e30", "ZonaIlluminazione 1"},
         {"<ZonaIlluminazione>", "Fa", "1.2", "ZonaIlluminazione 1"},
+        // The hot-water dialogs: a tank's mean temperature 0.0001..100 °C and K boll -0.001..20 W/K (of
+        // each tank that dialog edits), users 2..10000, rooms a dwelling 1..500, the showers' recovery 0..1.
+        {"<ProgettoDeruvod>", "acqua_calda_accumulo_theta_s", "101", "dati del progetto"},
+        {"<ProgettoDeruvod>", "biomasse_acqua_calda_accumulo_S", "-1", "dati del progetto"},
+        {"<ProgettoDeruvod>", "cogenerazione_acqua_calda_accumulo_Kboll", "20.5", "dati del progetto"},
+        {"<ProgettoDeruvod>", "Volume_acqua_calda_presenze", "1", "dati del progetto"},
+        {"<ProgettoDeruvod>", "litriOra_numero_vani", "501", "dati del progetto"},
+        {"<ProgettoDeruvod>", "acqua_calda_docce_recupero_efficenza", "1.5", "dati del progetto"},
+        // A thermal zone's own lighting of older files, carried into a lighting zone: its dialog's ranges.
+        {"<ZonaTermica>", "Foc", "1.2", "ZonaTermica 1"},
+        {"<ZonaTermica>", "potenza_elettrica_illuminazione", "500001", "ZonaTermica 1"},
+        // The improvement scenario's substitute generator, held to the generator page's boxes.
+        {"<ProgettoDeruvod>", "miglioramenti_generatoreCombustione_potenza_utile", "1e30", "dati del progetto"},
+        {"<ProgettoDeruvod>", "miglioramenti_COP", "0.5", "dati del progetto"},
+        // The intervention's zone emitters (and the generator page's): flow temperature -5..200 °C.
+        {"<ZonaTermica>", "temp_mandata", "201", "ZonaTermica 1"},
+        // A placed window's solar gains dialog: obstruction 0..180°, the frame factor 0..1.
+        {"<StrutturaEdilizia>", "angolo", "181", "StrutturaEdilizia 1"},
+        {"<StrutturaEdilizia>", "Ft", "1.1", "StrutturaEdilizia 1"},
+        // A unit of the conventional certificate: its dialog's area and indices -0.0001..99999.
+        {"<ProgettoDeruvod>", "datiApe_ApeConvenzionaleSuperficie0", "100000", "dati del progetto"},
+        {"<ProgettoDeruvod>", "EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif59", "-1", "dati del progetto"},
         // Text that is no number, in a bounded field and in one with no range: never read as the 0 or
         // the number it begins with.
         {"<StrutturaEdiliziaTipo>", "trasmittanza", "nan", "StrutturaEdiliziaTipo 1"},

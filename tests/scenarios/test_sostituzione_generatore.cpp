@@ -9,9 +9,11 @@
 #include "model/dati_progetto.h"
 #include "model/input.h"
 #include "model/legami.h"
+#include "model/limiti_campi.h"
 #include "model/progetto.h"
 #include "model/record_archivio.h"
 #include "model/stato_progetto.h"
+#include "scenarios/terminali_intervento.h"
 
 #include "archives/dialoghi_copione.h"
 #include "common/registro_messaggi.h"
@@ -20,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -159,6 +163,51 @@ TEST_F(SostituzioneProva, TheDerivedTableIsTheReplacementPagesTable)
             EXPECT_EQ(e.tipo, TipoLegame::Testo);
             EXPECT_EQ(e.lunghezzaMassima, 20);
         }
+    }
+}
+
+// The scenario's boxes are the generator page's rows laid onto the scenario's fields: a file is held to
+// the range each box takes, and the zone's emitter boxes of the interventions take the generator
+// page's ranges for the same fields.
+TEST_F(SostituzioneProva, TheScenarioBoxesAndTheInterventionEmittersTakeTheReadersRanges)
+{
+    int contate = 0;
+    for (const Legame *l : CaselleSostitutivo()) {
+        if (l->tipo == TipoLegame::Testo || l->controllo == C::Nessuno || l->massimoDaDati)
+            continue;
+        SCOPED_TRACE(l->elemento);
+        const std::optional<Intervallo> i = IntervalloCampo(l->dove, l->elemento);
+        ASSERT_TRUE(i);
+        EXPECT_EQ(l->minimo, i->minimo);
+        EXPECT_EQ(l->massimo, i->massimo);
+        ++contate;
+    }
+    EXPECT_GT(contate, 20);
+    // And no field of the scenario's generator that no box of its page edits takes a range.
+    std::set<std::string> caselle;
+    for (const Legame *l : CaselleSostitutivo())
+        if (l->elemento)
+            caselle.insert(l->elemento);
+    for (const RunDatiProgetto &run : RunFileDatiProgetto)
+        for (const Campo &c : run.campi->campi) {
+            std::string nome = c.elemento;
+            if (!nome.starts_with("miglioramenti_"))
+                continue;
+            if (c.conteggio > 0 && c.formatoIndice)
+                nome += QString::asprintf(c.formatoIndice, c.primo).toStdString();
+            if (IntervalloCampo(DoveCampo::DatiProgetto, nome)) {
+                EXPECT_TRUE(caselle.contains(nome)) << nome << " takes a range but no box of the page edits it";
+            }
+        }
+    EXPECT_FALSE(IntervalloCampo(DoveCampo::ZonaCombo9, "miglioramenti_resa"));
+    for (int indice = 9; indice <= 13; ++indice) {
+        const RigaTerminaleZona *r = TrovaTerminaleZona(indice);
+        ASSERT_NE(r, nullptr);
+        SCOPED_TRACE(r->elemento);
+        const std::optional<Intervallo> i = IntervalloCampo(DoveCampo::ZonaCombo9, r->elemento);
+        ASSERT_TRUE(i);
+        EXPECT_EQ(r->minimo, i->minimo);
+        EXPECT_EQ(r->massimo, i->massimo);
     }
 }
 
