@@ -75,6 +75,17 @@ constexpr LimiteCampo Limiti[] = {
     // The hot-water heat pump's general data.
     {D::DatiProgetto, "resaACS", limiti::PotenzaNominalePDC},
     {D::DatiProgetto, "COPACS", limiti::COPNominale},
+    {D::DatiProgetto, "TestNomACS", limiti::TemperaturaNominalePDCACS},
+    {D::DatiProgetto, "dati11300_4_ACS_TlimSorgFredda", limiti::TemperaturaLimitePDC},
+    {D::DatiProgetto, "dati11300_4_ACS_TlimPozzoCaldo", limiti::TemperaturaLimitePDC},
+    {D::DatiProgetto, "dati11300_4_ACS_TempProgettoMandata", limiti::TemperaturaLimitePDC},
+    {D::DatiProgetto, "dati11300_4_ACS_TempProgettoRitorno", limiti::TemperaturaLimitePDC},
+    {D::DatiProgetto, "dati11300_4_ACS_CaricoMinimoDiModulazione", limiti::CaricoMinimoModulazionePDC},
+    {D::DatiProgetto, "dati11300_4_ACS_FattoreCc", limiti::FattoreCcCdPDC},
+    {D::DatiProgetto, "dati11300_4_ACS_FattoreCd", limiti::FattoreCcCdPDC},
+    // The distribution pump of the heating and of the hot-water heat pump.
+    {D::DatiProgetto, "dati11300_4_ausiliari_distribuzione_potenza_elettrica", limiti::PotenzaPompaDistribuzionePDC},
+    {D::DatiProgetto, "dati11300_4_ACS_ausiliari_distribuzione_potenza_elettrica", limiti::PotenzaPompaDistribuzionePDC},
     // The project's climate card, as the climate archive's boxes take it.
     {D::DatiProgetto, "temperature_esterne/Mese#", limiti::TemperaturaEsterna},
     {D::DatiProgetto, "temprif", limiti::TemperaturaEsterna},
@@ -435,6 +446,9 @@ std::string_view OrigineSostitutivo(std::string_view e)
         // The scenario page has no distribution-efficiency box (41).
         return e == "etad_11300_2" ? std::string_view{} : e;
     }
+    // The scenario's pump button opens the plant's own pump dialog: no box edits the copy's pump.
+    if (e == "dati11300_4_ausiliari_distribuzione_potenza_elettrica")
+        return {};
     if (e == "resa" || e == "COP" || e == "RendComb" || e.starts_with("dati11300_3_") || e.starts_with("dati11300_4_"))
         return e;
     return {};

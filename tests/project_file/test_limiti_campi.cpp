@@ -308,6 +308,11 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         // A placed window's solar gains dialog: obstruction 0..180°, the frame factor 0..1.
         {"<StrutturaEdilizia>", "angolo", "181", "StrutturaEdilizia 1"},
         {"<StrutturaEdilizia>", "Ft", "1.1", "StrutturaEdilizia 1"},
+        // The hot-water heat pump's page: Cc 0.1..1, its nominal outdoor temperature -30..40 °C; a heat
+        // pump's distribution pump 0..10000 W.
+        {"<ProgettoDeruvod>", "dati11300_4_ACS_FattoreCc", "0.05", "dati del progetto"},
+        {"<ProgettoDeruvod>", "TestNomACS", "41", "dati del progetto"},
+        {"<ProgettoDeruvod>", "dati11300_4_ausiliari_distribuzione_potenza_elettrica", "10001", "dati del progetto"},
         // A unit of the conventional certificate: its dialog's area and indices -0.0001..99999.
         {"<ProgettoDeruvod>", "datiApe_ApeConvenzionaleSuperficie0", "100000", "dati del progetto"},
         {"<ProgettoDeruvod>", "EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif59", "-1", "dati del progetto"},
