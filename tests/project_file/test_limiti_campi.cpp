@@ -250,6 +250,9 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         {"<Strato>", "conducibilità", "-0.5", "strato 1 della StrutturaEdiliziaTipo 1"},
         {"<elementi_rete>", "lunghezza", "1500", "Tubazione 1"},
         {"<elementi_reteACS>", "lunghezza", "-3", "Tubazione 1"},
+        // A pipe's linear transmittance dialog: diameter -0.001..1 m, insulants -0.0001..20.
+        {"<elementi_rete>", "trasmittanza_lineica_di", "1.5", "Tubazione 1"},
+        {"<elementi_reteACS>", "trasmittanza_lineica_lambda2", "21", "Tubazione 1"},
         {"<elementi_condotte>", "lunghezza", "1000.5", "Condotta 1"},
         {"<ZonaTermica>", "volume", "-40", "ZonaTermica 1"},
         {"<ZonaTermica>", "capacità_termica", "-999", "ZonaTermica 1"},
