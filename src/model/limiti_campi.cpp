@@ -461,6 +461,10 @@ std::string_view OrigineSostitutivo(std::string_view e)
         // The scenario page has no distribution-efficiency box (41).
         return e == "etad_11300_2" ? std::string_view{} : e;
     }
+    // The renewables intervention's boxes are the plant page's own rows laid onto the scenario's names;
+    // but for the number of panels, whose maximum the scenario's field sets.
+    if (e.starts_with("rinnovabili_"))
+        return e == "rinnovabili_numero_pannelli" ? std::string_view{} : e;
     // The scenario's pump button opens the plant's own pump dialog: no box edits the copy's pump.
     if (e == "dati11300_4_ausiliari_distribuzione_potenza_elettrica")
         return {};

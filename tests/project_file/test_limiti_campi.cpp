@@ -306,6 +306,9 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         // The improvement scenario's substitute generator, held to the generator page's boxes.
         {"<ProgettoDeruvod>", "miglioramenti_generatoreCombustione_potenza_utile", "1e30", "dati del progetto"},
         {"<ProgettoDeruvod>", "miglioramenti_COP", "0.5", "dati del progetto"},
+        // The renewables intervention, held to the plant page's solar boxes: storage 30..100 °C, tilt 0..90°.
+        {"<ProgettoDeruvod>", "miglioramenti_rinnovabili_st_temp_accumulo", "29", "dati del progetto"},
+        {"<ProgettoDeruvod>", "miglioramenti_rinnovabili_fv_inclinazione", "91", "dati del progetto"},
         // The intervention's zone emitters (and the generator page's): flow temperature -5..200 °C.
         {"<ZonaTermica>", "temp_mandata", "201", "ZonaTermica 1"},
         // A placed window's solar gains dialog: obstruction 0..180°, the frame factor 0..1.
