@@ -170,7 +170,8 @@ void ControlloreAccumulo::Annulla()
 namespace {
 
 const CampoDialogo CampiAusiliariPDC[] = {
-    {"Text3", "dati11300_4_ausiliari_distribuzione_potenza_elettrica", B::DatiProgetto, 0, 10000, "Valore", 0,
+    {"Text3", "dati11300_4_ausiliari_distribuzione_potenza_elettrica", B::DatiProgetto,
+     limiti::PotenzaPompaDistribuzionePDC.minimo, limiti::PotenzaPompaDistribuzionePDC.massimo, "Valore", 0,
      "######0", "########0"},
 };
 const SceltaDialogo ScelteAusiliariPDC[] = {
@@ -178,7 +179,8 @@ const SceltaDialogo ScelteAusiliariPDC[] = {
     {"Combo1", "dati11300_4_ausiliari_distribuzione_velocita_funzionamento", B::DatiProgetto},
 };
 const CampoDialogo CampiAusiliariPDCACS[] = {
-    {"Text3", "dati11300_4_ACS_ausiliari_distribuzione_potenza_elettrica", B::DatiProgetto, 0, 10000, "Valore", 0,
+    {"Text3", "dati11300_4_ACS_ausiliari_distribuzione_potenza_elettrica", B::DatiProgetto,
+     limiti::PotenzaPompaDistribuzionePDC.minimo, limiti::PotenzaPompaDistribuzionePDC.massimo, "Valore", 0,
      "######0", "########0"},
 };
 const SceltaDialogo ScelteAusiliariPDCACS[] = {
@@ -772,22 +774,22 @@ const GeneralePDC GeneraliPDCACS[] = {
     {"Text1(12)", "COPACS", "COP riferito alla temp. est. nominale", limiti::COPNominale.minimo, limiti::COPNominale.massimo,
      "COP riferito alla temperatura esterna nominale", 0,
      "#0.00", "#0.00", ControlloCampo::Nessuno},
-    {"Text1(23)", "TestNomACS", "Temperatura esterna nominale [°C]", -30, 40, "Temperatura esterna nominale", 1, "##0.0",
+    {"Text1(23)", "TestNomACS", "Temperatura esterna nominale [°C]", limiti::TemperaturaNominalePDCACS.minimo, limiti::TemperaturaNominalePDCACS.massimo, "Temperatura esterna nominale", 1, "##0.0",
      "##0.0"},
     {"Text1(105)", "dati11300_4_ACS_TlimSorgFredda",
-     "Temperatura limite di funzionamento della sorgente fredda Theta cutoff,min [°C]", -30, 100, "Valore", 0, "######0.0",
+     "Temperatura limite di funzionamento della sorgente fredda Theta cutoff,min [°C]", limiti::TemperaturaLimitePDC.minimo, limiti::TemperaturaLimitePDC.massimo, "Valore", 0, "######0.0",
      "######0.0"},
     {"Text1(106)", "dati11300_4_ACS_TlimPozzoCaldo",
-     "Temperatura limite di funzionamento del pozzo caldo Theta cutoff,max [°C]", -30, 100, "Valore", 0, "######0.0",
+     "Temperatura limite di funzionamento del pozzo caldo Theta cutoff,max [°C]", limiti::TemperaturaLimitePDC.minimo, limiti::TemperaturaLimitePDC.massimo, "Valore", 0, "######0.0",
      "######0.0"},
-    {"Text1(110)", "dati11300_4_ACS_TempProgettoMandata", "Temp. di prog. di mandata [°C]", -30, 100, "Valore", 0,
+    {"Text1(110)", "dati11300_4_ACS_TempProgettoMandata", "Temp. di prog. di mandata [°C]", limiti::TemperaturaLimitePDC.minimo, limiti::TemperaturaLimitePDC.massimo, "Valore", 0,
      "######0.0", "######0.0"},
-    {"Text1(111)", "dati11300_4_ACS_TempProgettoRitorno", "Temp. di prog. di ritorno [°C]", -30, 100, "Valore", 0,
+    {"Text1(111)", "dati11300_4_ACS_TempProgettoRitorno", "Temp. di prog. di ritorno [°C]", limiti::TemperaturaLimitePDC.minimo, limiti::TemperaturaLimitePDC.massimo, "Valore", 0,
      "######0.0", "######0.0"},
-    {"Text1(0)", "dati11300_4_ACS_CaricoMinimoDiModulazione", "Carico minimo di modulazione", 0.01, 0.6, "Valore", 0,
+    {"Text1(0)", "dati11300_4_ACS_CaricoMinimoDiModulazione", "Carico minimo di modulazione", limiti::CaricoMinimoModulazionePDC.minimo, limiti::CaricoMinimoModulazionePDC.massimo, "Valore", 0,
      "######0.00", "######0.00"},
-    {"Text1(1)", "dati11300_4_ACS_FattoreCc", "Fattore CC", 0.1, 1, "Valore", 0, "######0.00", "######0.00"},
-    {"Text1(2)", "dati11300_4_ACS_FattoreCd", "Fattore CD", 0.1, 1, "Valore", 0, "######0.00", "######0.00"},
+    {"Text1(1)", "dati11300_4_ACS_FattoreCc", "Fattore CC", limiti::FattoreCcCdPDC.minimo, limiti::FattoreCcCdPDC.massimo, "Valore", 0, "######0.00", "######0.00"},
+    {"Text1(2)", "dati11300_4_ACS_FattoreCd", "Fattore CD", limiti::FattoreCcCdPDC.minimo, limiti::FattoreCcCdPDC.massimo, "Valore", 0, "######0.00", "######0.00"},
 };
 
 const SceltaDialogo CombiPDCACS[] = {

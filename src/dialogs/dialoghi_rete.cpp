@@ -5,6 +5,7 @@
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
+#include "model/limiti_campi.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
 #include "servizi_finestre/frm_msg_box.h"
@@ -266,24 +267,35 @@ struct CasellaTubazione {
     int genere;
     const char16_t *carica, *modello;
 };
+constexpr Intervallo Strato = limiti::StratoTubazione;
 const CasellaTubazione CaselleTubazione[] = {
-    {"Text1(0)", "Diametro tubazione [m]", "Diametro del tubo", -0.001, 1, 0, u"##0.000", u"0.000"},
-    {"Text1(1)", "[ K]", "Differenza di temperatura tra il fluido e l'ambiente in cui è inserita la tubazione", -0.001,
-     120, 1, u"##0.0", u"##0.0"},
-    {"Text1(2)", "Spessore del primo isolante [m]", "Spessore del primo isolante", -0.0001, 20, 0, u"##0.000", u"##0.000"},
-    {"Text1(3)", "Conduttività del primo isolante [W/m K]", "Conduttività termica del primo isolante", -0.0001, 20, 1,
+    {"Text1(0)", "Diametro tubazione [m]", "Diametro del tubo",
+     limiti::DiametroTubazione.minimo, limiti::DiametroTubazione.massimo, 0, u"##0.000", u"0.000"},
+    {"Text1(1)", "[ K]", "Differenza di temperatura tra il fluido e l'ambiente in cui è inserita la tubazione",
+     limiti::DifferenzaTemperaturaTubazione.minimo, limiti::DifferenzaTemperaturaTubazione.massimo, 1, u"##0.0", u"##0.0"},
+    {"Text1(2)", "Spessore del primo isolante [m]", "Spessore del primo isolante",
+     Strato.minimo, Strato.massimo, 0, u"##0.000", u"##0.000"},
+    {"Text1(3)", "Conduttività del primo isolante [W/m K]", "Conduttività termica del primo isolante",
+     Strato.minimo, Strato.massimo, 1,
      u"##0.000", u"##0.000"},
-    {"Text1(4)", "Spessore del secondo isolante [m]", "Spessore del secondo isolante", -0.0001, 20, 0, u"##0.000",
+    {"Text1(4)", "Spessore del secondo isolante [m]", "Spessore del secondo isolante",
+     Strato.minimo, Strato.massimo, 0, u"##0.000",
      u"##0.000"},
-    {"Text1(5)", "Conduttività secondo isolante [W/m K]", "Conduttività termica del secondo isolante", -0.0001, 20, 1,
+    {"Text1(5)", "Conduttività secondo isolante [W/m K]", "Conduttività termica del secondo isolante",
+     Strato.minimo, Strato.massimo, 1,
      u"##0.000", u"##0.000"},
-    {"Text1(6)", "Spessore del terzo isolante [m]", "Spessore del terzo isolante", -0.0001, 20, 0, u"##0.000", u"##0.000"},
-    {"Text1(7)", "Conduttività del terzo isolante [W/m K]", "Conduttività termica del terzo isolante", -0.0001, 20, 1,
+    {"Text1(6)", "Spessore del terzo isolante [m]", "Spessore del terzo isolante",
+     Strato.minimo, Strato.massimo, 0, u"##0.000", u"##0.000"},
+    {"Text1(7)", "Conduttività del terzo isolante [W/m K]", "Conduttività termica del terzo isolante",
+     Strato.minimo, Strato.massimo, 1,
      u"##0.000", u"##0.000"},
     {"Text1(8)", "Conduttività del materiale o del terreno attorno alla tubazione [W/m K]",
-     "Conduttività del materiale o del terreno", -0.0001, 20, 1, u"##0.000", u"##0.000"},
-    {"Text1(10)", "Profondità di incasso [m]", "Profondità di incasso", -0.0001, 20, 1, u"##0.000", u"##0.000"},
-    {"Text1(9)", "Interasse fra le due tubazioni [m]", "Interasse fra le due tubazioni", -0.0001, 20, 0, u"##0.000",
+     "Conduttività del materiale o del terreno",
+     Strato.minimo, Strato.massimo, 1, u"##0.000", u"##0.000"},
+    {"Text1(10)", "Profondità di incasso [m]", "Profondità di incasso",
+     Strato.minimo, Strato.massimo, 1, u"##0.000", u"##0.000"},
+    {"Text1(9)", "Interasse fra le due tubazioni [m]", "Interasse fra le due tubazioni",
+     Strato.minimo, Strato.massimo, 0, u"##0.000",
      u"##0.000"},
 };
 

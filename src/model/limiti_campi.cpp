@@ -75,6 +75,17 @@ constexpr LimiteCampo Limiti[] = {
     // The hot-water heat pump's general data.
     {D::DatiProgetto, "resaACS", limiti::PotenzaNominalePDC},
     {D::DatiProgetto, "COPACS", limiti::COPNominale},
+    {D::DatiProgetto, "TestNomACS", limiti::TemperaturaNominalePDCACS},
+    {D::DatiProgetto, "dati11300_4_ACS_TlimSorgFredda", limiti::TemperaturaLimitePDC},
+    {D::DatiProgetto, "dati11300_4_ACS_TlimPozzoCaldo", limiti::TemperaturaLimitePDC},
+    {D::DatiProgetto, "dati11300_4_ACS_TempProgettoMandata", limiti::TemperaturaLimitePDC},
+    {D::DatiProgetto, "dati11300_4_ACS_TempProgettoRitorno", limiti::TemperaturaLimitePDC},
+    {D::DatiProgetto, "dati11300_4_ACS_CaricoMinimoDiModulazione", limiti::CaricoMinimoModulazionePDC},
+    {D::DatiProgetto, "dati11300_4_ACS_FattoreCc", limiti::FattoreCcCdPDC},
+    {D::DatiProgetto, "dati11300_4_ACS_FattoreCd", limiti::FattoreCcCdPDC},
+    // The distribution pump of the heating and of the hot-water heat pump.
+    {D::DatiProgetto, "dati11300_4_ausiliari_distribuzione_potenza_elettrica", limiti::PotenzaPompaDistribuzionePDC},
+    {D::DatiProgetto, "dati11300_4_ACS_ausiliari_distribuzione_potenza_elettrica", limiti::PotenzaPompaDistribuzionePDC},
     // The project's climate card, as the climate archive's boxes take it.
     {D::DatiProgetto, "temperature_esterne/Mese#", limiti::TemperaturaEsterna},
     {D::DatiProgetto, "temprif", limiti::TemperaturaEsterna},
@@ -258,6 +269,21 @@ constexpr LimiteCampo Limiti[] = {
     {D::TubazioneACS, "lunghezza", {0, 1000}},
     {D::TubazioneACS, "trasmittanza_lineica", {-0.0001, 20}},
     {D::TubazioneACS, "coefficiente_recuperabilita", {0, 1}},
+    // The linear transmittance dialog of a pipe of either network.
+    {D::Tubazione, "trasmittanza_lineica_di", limiti::DiametroTubazione},
+    {D::Tubazione, "trasmittanza_lineica_deltatetafa", limiti::DifferenzaTemperaturaTubazione},
+    {D::Tubazione, "trasmittanza_lineica_spes#", limiti::StratoTubazione},
+    {D::Tubazione, "trasmittanza_lineica_lambda#", limiti::StratoTubazione},
+    {D::Tubazione, "trasmittanza_lineica_lambdaG", limiti::StratoTubazione},
+    {D::Tubazione, "trasmittanza_lineica_E", limiti::StratoTubazione},
+    {D::Tubazione, "trasmittanza_lineica_z", limiti::StratoTubazione},
+    {D::TubazioneACS, "trasmittanza_lineica_di", limiti::DiametroTubazione},
+    {D::TubazioneACS, "trasmittanza_lineica_deltatetafa", limiti::DifferenzaTemperaturaTubazione},
+    {D::TubazioneACS, "trasmittanza_lineica_spes#", limiti::StratoTubazione},
+    {D::TubazioneACS, "trasmittanza_lineica_lambda#", limiti::StratoTubazione},
+    {D::TubazioneACS, "trasmittanza_lineica_lambdaG", limiti::StratoTubazione},
+    {D::TubazioneACS, "trasmittanza_lineica_E", limiti::StratoTubazione},
+    {D::TubazioneACS, "trasmittanza_lineica_z", limiti::StratoTubazione},
     {D::Condotta, "lunghezza", {-0.00001, 1000}},
     {D::Condotta, "l1", {-0.00001, 200}},
     {D::Condotta, "l2", {-0.00001, 200}},
@@ -435,6 +461,13 @@ std::string_view OrigineSostitutivo(std::string_view e)
         // The scenario page has no distribution-efficiency box (41).
         return e == "etad_11300_2" ? std::string_view{} : e;
     }
+    // The renewables intervention's boxes are the plant page's own rows laid onto the scenario's names;
+    // but for the number of panels, whose maximum the scenario's field sets.
+    if (e.starts_with("rinnovabili_"))
+        return e == "rinnovabili_numero_pannelli" ? std::string_view{} : e;
+    // The scenario's pump button opens the plant's own pump dialog: no box edits the copy's pump.
+    if (e == "dati11300_4_ausiliari_distribuzione_potenza_elettrica")
+        return {};
     if (e == "resa" || e == "COP" || e == "RendComb" || e.starts_with("dati11300_3_") || e.starts_with("dati11300_4_"))
         return e;
     return {};

@@ -67,6 +67,18 @@ inline constexpr Intervallo PotenzaNominalePDC{-0.0001, 100000}; // kW
 inline constexpr Intervallo PotenzaGrigliaPDC{0, 2000};        // kW
 inline constexpr Intervallo COPGrigliaPDC{0, 200};
 inline constexpr Intervallo TemperaturaGrigliaPDC{-30, 100};    // °C
+// The hot-water heat pump's page: its limit and design temperatures, its minimum modulation load, its
+// Cc and Cd factors, its nominal outdoor temperature; a heat pump's distribution pump.
+inline constexpr Intervallo TemperaturaLimitePDC{-30, 100};     // °C
+inline constexpr Intervallo CaricoMinimoModulazionePDC{0.01, 0.6};
+inline constexpr Intervallo FattoreCcCdPDC{0.1, 1};
+inline constexpr Intervallo TemperaturaNominalePDCACS{-30, 40}; // °C
+inline constexpr Intervallo PotenzaPompaDistribuzionePDC{0, 10000}; // W
+// A pipe's linear transmittance dialog, of either network: the pipe's diameter, the temperature
+// difference, the insulants' and the surrounding material's thicknesses, conductivities and depths.
+inline constexpr Intervallo DiametroTubazione{-0.001, 1};            // m
+inline constexpr Intervallo DifferenzaTemperaturaTubazione{-0.001, 120}; // K
+inline constexpr Intervallo StratoTubazione{-0.0001, 20};            // m, W/m K
 inline constexpr Intervallo TemperaturaZonaTermica{10, 50};     // °C, the heating set-point
 // A zone's emitters, on the generator page and in the intervention's zones frame.
 inline constexpr Intervallo PotenzaTerminali{-0.0001, 1000000};  // kW

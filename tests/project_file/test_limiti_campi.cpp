@@ -250,6 +250,9 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         {"<Strato>", "conducibilità", "-0.5", "strato 1 della StrutturaEdiliziaTipo 1"},
         {"<elementi_rete>", "lunghezza", "1500", "Tubazione 1"},
         {"<elementi_reteACS>", "lunghezza", "-3", "Tubazione 1"},
+        // A pipe's linear transmittance dialog: diameter -0.001..1 m, insulants -0.0001..20.
+        {"<elementi_rete>", "trasmittanza_lineica_di", "1.5", "Tubazione 1"},
+        {"<elementi_reteACS>", "trasmittanza_lineica_lambda2", "21", "Tubazione 1"},
         {"<elementi_condotte>", "lunghezza", "1000.5", "Condotta 1"},
         {"<ZonaTermica>", "volume", "-40", "ZonaTermica 1"},
         {"<ZonaTermica>", "capacità_termica", "-999", "ZonaTermica 1"},
@@ -303,11 +306,19 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         // The improvement scenario's substitute generator, held to the generator page's boxes.
         {"<ProgettoDeruvod>", "miglioramenti_generatoreCombustione_potenza_utile", "1e30", "dati del progetto"},
         {"<ProgettoDeruvod>", "miglioramenti_COP", "0.5", "dati del progetto"},
+        // The renewables intervention, held to the plant page's solar boxes: storage 30..100 °C, tilt 0..90°.
+        {"<ProgettoDeruvod>", "miglioramenti_rinnovabili_st_temp_accumulo", "29", "dati del progetto"},
+        {"<ProgettoDeruvod>", "miglioramenti_rinnovabili_fv_inclinazione", "91", "dati del progetto"},
         // The intervention's zone emitters (and the generator page's): flow temperature -5..200 °C.
         {"<ZonaTermica>", "temp_mandata", "201", "ZonaTermica 1"},
         // A placed window's solar gains dialog: obstruction 0..180°, the frame factor 0..1.
         {"<StrutturaEdilizia>", "angolo", "181", "StrutturaEdilizia 1"},
         {"<StrutturaEdilizia>", "Ft", "1.1", "StrutturaEdilizia 1"},
+        // The hot-water heat pump's page: Cc 0.1..1, its nominal outdoor temperature -30..40 °C; a heat
+        // pump's distribution pump 0..10000 W.
+        {"<ProgettoDeruvod>", "dati11300_4_ACS_FattoreCc", "0.05", "dati del progetto"},
+        {"<ProgettoDeruvod>", "TestNomACS", "41", "dati del progetto"},
+        {"<ProgettoDeruvod>", "dati11300_4_ausiliari_distribuzione_potenza_elettrica", "10001", "dati del progetto"},
         // A unit of the conventional certificate: its dialog's area and indices -0.0001..99999.
         {"<ProgettoDeruvod>", "datiApe_ApeConvenzionaleSuperficie0", "100000", "dati del progetto"},
         {"<ProgettoDeruvod>", "EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif59", "-1", "dati del progetto"},
