@@ -243,11 +243,10 @@ void ControllaRisultatiFisici()
     finito("fabbisogno di combustibile", FabbisognoCombustibile);
     finito("fabbisogno di combustibile per l'acqua calda", FabbisognoCombustibile_acs);
     finito("emissioni di CO2", Stato().riepilogo.CO2_equivalenti);
-    const QStringList dati = ValoriFuoriIntervalloProgetto();
     if (fuori.isEmpty()) {
         // An input that is no number (an infinity the file kept, written "1E+39") makes nothing signable,
         // whether or not it reached a result.
-        const QStringList nonNumerici = dati.filter(QStringLiteral("= non numerico"));
+        const QStringList nonNumerici = ValoriNonNumericiProgetto();
         if (!nonNumerici.isEmpty())
             impianto::NotaBloccante(QStringLiteral("Dati non numerici: %1. Il calcolo non è valido e nessun documento può "
                                                    "esserne tratto")
@@ -255,6 +254,7 @@ void ControllaRisultatiFisici()
         return;
     }
     fuori.removeDuplicates();
+    const QStringList dati = ValoriFuoriIntervalloProgetto();
     impianto::NotaBloccante(
         QStringLiteral("Risultati non fisici (%1): il calcolo non è valido e nessun documento può esserne tratto. %2")
             .arg(fuori.join(QStringLiteral(", ")),

@@ -556,20 +556,25 @@ bool CampoDataInTesto(DoveCampo dove, std::string_view elemento)
     return dove == D::DatiProgetto && (elemento == "DataRichiestaTitolo" || elemento == "datiApe_scadenza_validita");
 }
 
-QStringList ValoriFuoriIntervalloProgetto()
+namespace {
+// The walk behind both lists: the ranges are looked up only when they are asked for, since the check
+// for values that are no number runs after every calculation.
+QStringList ValoriDaSegnalareProgetto(bool ancheFuoriIntervallo)
 {
     QStringList r;
-    auto controlla = [&r](const TabellaCampi &t, void *record, const QString &dove) {
-        const std::optional<DoveCampo> d = DoveDiTabella(t);
+    auto controlla = [&r, ancheFuoriIntervallo](const TabellaCampi &t, void *record, const QString &dove) {
+        const std::optional<DoveCampo> d = ancheFuoriIntervallo ? DoveDiTabella(t) : std::nullopt;
         PercorriCampi(t, record, [&](const Campo &c, const QString &nome, void *rec, int i) {
             if (!Numerica(c.forma) || c.file == NelFile::No)
                 return;
             const double v = Valore(c, rec, i);
+            if (!std::isfinite(v)) {
+                r << QStringLiteral("%1 di %2 = non numerico").arg(nome, dove);
+                return;
+            }
             const std::optional<Intervallo> iv = d ? IntervalloCampo(*d, nome.toStdString()) : std::nullopt;
-            if (!std::isfinite(v) || (iv && !ValoreAmmesso(*iv, v, c.forma == Forma::Single)))
-                r << QStringLiteral("%1 di %2 = %3")
-                         .arg(nome, dove,
-                              std::isfinite(v) ? TestoGenerale(v, QStringLiteral(",")) : QStringLiteral("non numerico"));
+            if (iv && !ValoreAmmesso(*iv, v, c.forma == Forma::Single))
+                r << QStringLiteral("%1 di %2 = %3").arg(nome, dove, TestoGenerale(v, QStringLiteral(",")));
         });
     };
     for (const RunDatiProgetto &run : RunFileDatiProgetto)
@@ -587,3 +592,8 @@ QStringList ValoriFuoriIntervalloProgetto()
                       QStringLiteral("struttura disperdente n. %1").arg(n));
     return r;
 }
+} // namespace
+
+QStringList ValoriFuoriIntervalloProgetto() { return ValoriDaSegnalareProgetto(true); }
+
+QStringList ValoriNonNumericiProgetto() { return ValoriDaSegnalareProgetto(false); }

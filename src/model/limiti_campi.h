@@ -144,3 +144,5 @@ bool ValoreAmmesso(const Intervallo &i, double valore, bool singolo = false);
 // naming the field, its record and the value: what the calculation names when a result comes out
 // impossible.
 QStringList ValoriFuoriIntervalloProgetto();
+// The same lines for the inputs that are no number alone (no range looked up).
+QStringList ValoriNonNumericiProgetto();
