@@ -11,15 +11,17 @@
 #   5. the 50.7 MB plan of genera_pianta_dxf.py read by bench_dxf --cold against ezdxf.readfile, both
 #      whole processes in turn, with the reader's peak memory against the file's size.
 # The counts are those of the latest rows of each section of bench/README.md, so that the figures
-# compare with them. Raw figures are printed as they come, then a dated table for bench/README.md.
+# compare with them: 12 processes, 7 reports, 3 runs of 40 start-up pairs, 15 document pairs, 5 plan
+# pairs, each after one (the document two) not counted. Raw figures are printed as they come, then a
+# dated table for bench/README.md; the 1-minute load is read at the start and end of each measure.
 #
 # Usage: bench/cinque_misure.sh BUILD [EARLIER_BUILD]
 #   BUILD: a bench build folder (-DCMAKE_BUILD_TYPE=Release -DDERUVOD_BENCH=ON -DDERUVOD_TESTS=OFF) with
 #   bench_calcolo, bench_relazione, bench_avvio_processo, bench_finestra_vuota, bench_documento and
 #   bench_dxf built. EARLIER_BUILD, optional: a bench build of earlier code, run in turn with BUILD in
 #   every measurement (as the README's rows put the code before beside the new).
-# Needs Debian's python3 with python3-ezdxf (/usr/bin/python3). About 12 minutes on a 15-core VM at
-# load 10, most of it ezdxf's six reads (about 30 s each) and the plan written (under a minute).
+# Needs Debian's python3 with python3-ezdxf (/usr/bin/python3). About 5 minutes on a 15-core VM at
+# load 5 (7 with an earlier build), most of it ezdxf's six reads of about 30 s each.
 set -euo pipefail
 
 fail() { echo "cinque_misure.sh: $*" >&2; exit 1; }
@@ -200,7 +202,7 @@ for i in range(REPORT_RUNS + 1):
             report[code].append((wall, peak))
 l1 = load()
 walls, peaks = [x[0] for x in report["new"]], [x[1] for x in report["new"]]
-program = "wall %s, peak %s (%s characters)" % (spread(walls, 3, " s"), spread(peaks, 1, " MiB"),
+program = "wall %s, peak %.1f MiB (%s characters)" % (spread(walls, 3, " s"), med(peaks),
                                                 format(characters["new"], ","))
 baseline = "the 1 s target"
 ratio = "%.2f of the target" % med(walls)
@@ -380,8 +382,9 @@ today = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d")
 code = "code %s" % revision(build)
 if earlier:
     code += ", earlier code %s" % revision(earlier)
-raw("\n== %s, %s, Release, %s; the run took %.1f minutes\n" % (today, describe_machine(), code,
-                                                                (time.time() - started) / 60))
+raw("\n== %s, %s to %s UTC, %s, Release, %s; the run took %.1f minutes\n" % (
+    today, time.strftime("%H:%M", time.gmtime(started)), time.strftime("%H:%M", time.gmtime()), describe_machine(),
+    code, (time.time() - started) / 60))
 print("| date | wait | this code | baseline of the same run | ratio | target | 1-minute load, start → end | counts |")
 print("|---|---|---|---|---|---|---|---|")
 for wait, program, baseline, ratio, target, (a, b), counts in rows:
