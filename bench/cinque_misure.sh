@@ -134,6 +134,16 @@ def raw(*words):
     print(*words, flush=True)
 
 
+def keep(line, counted, got, store, baseline, baselines):
+    """Prints a round's raw figures and, past the rounds not counted, keeps each code's and the
+    baseline's."""
+    raw(line)
+    if counted:
+        baselines.append(baseline)
+        for code in got:
+            store[code].append(got[code])
+
+
 def bench(code, name):
     return os.path.join(dict(codes)[code], "bench", name)
 
@@ -285,11 +295,7 @@ for i in range(DOC_WARMUP + DOC_PAIRS):
         i - DOC_WARMUP + 1 if counted else "-", got["new"][0], got["new"][1], q[0], q[1], got["new"][0] / q[0])
     if earlier:
         line += "  earlier build %.3f s (%.0f ms)" % got["earlier"]
-    raw(line)
-    if counted:
-        plain.append(q)
-        for code in got:
-            doc[code].append(got[code])
+    keep(line, counted, got, doc, q, plain)
 l1 = load()
 dw, dp = [x[0] for x in doc["new"]], [x[1] for x in doc["new"]]
 pw, pp = [x[0] for x in plain], [x[1] for x in plain]
@@ -328,11 +334,7 @@ for i in range(DXF_PAIRS + 1):
         i if i else "-", got["new"][0], got["new"][1], got["new"][2], e, got["new"][0] / e)
     if earlier:
         line += "  earlier reader %.3f s (peak %.1f MB)" % (got["earlier"][0], got["earlier"][2])
-    raw(line)
-    if i:
-        ez.append(e)
-        for code in got:
-            dxf[code].append(got[code])
+    keep(line, i > 0, got, dxf, e, ez)
 l1 = load()
 rw, rp = [x[0] for x in dxf["new"]], [x[2] for x in dxf["new"]]
 pairs = [a / b for a, b in zip(rw, ez)]
