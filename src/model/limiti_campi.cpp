@@ -20,6 +20,9 @@ struct LimiteCampo {
 
 using D = DoveCampo;
 
+// The positions of a list of `voci` items, -1 for none chosen.
+constexpr Intervallo Lista(int voci) { return {0, double(voci - 1), -1}; }
+
 // The boxes' ranges by field: the text boxes' rows, the property sheets and the window grid take theirs
 // from here, the reader holds files to them. A field no box bounds is not listed (the scan of the
 // reader's fields keeps the list of those).
@@ -295,6 +298,54 @@ constexpr LimiteCampo Limiti[] = {
     {D::ZonaCombo9, "temperatura_set_point", limiti::TemperaturaTerminali},
     {D::ZonaCombo9, "temp_mandata", limiti::TemperaturaTerminali},
     {D::ZonaCombo9, "temp_ritorno", limiti::TemperaturaTerminali},
+    // The project window's fixed lists, each field a position of its list's items (-1 none chosen);
+    // but for the fuel (older files and the archive's generators bring codes beyond the page's three)
+    // and a layer's pattern (older files hold codes below 0 for the user's own picture).
+    {D::DatiProgetto, "datiApe_oggetto_attestato", Lista(3)},
+    {D::DatiProgetto, "acqua_calda_pompa_ricircolo_tipo", Lista(3)},
+    {D::DatiProgetto, "ubicazione_serbatoio_accumulo", Lista(2)},
+    {D::DatiProgetto, "tipo_pompa_elettrica_distribuzione", Lista(2)},
+    {D::DatiProgetto, "cogenerazione_tipo_funzionamento_ausiliari_elettrici", Lista(2)},
+    {D::ZonaCombo9, "tipo_terminale", Lista(6)},
+    {D::DatiProgetto, "tipo_bruciatore", Lista(2)},
+    {D::DatiProgetto, "ubicazione_generatore", Lista(3)},
+    {D::DatiProgetto, "TipoCaldaia", Lista(3)},
+    {D::TubazioneACS, "tipo_tubo", Lista(2)},
+    {D::Tubazione, "locale_non_riscaldato_tipo", Lista(13)},
+    {D::TubazioneACS, "locale_non_riscaldato_tipo", Lista(13)},
+    {D::Tubazione, "temp_fluido_tipo", Lista(6)},
+    {D::DatiProgetto, "acqua_calda_tipo_sistema", Lista(3)},
+    {D::DatiProgetto, "acqua_calda_tipo_apparecchio", Lista(13)},
+    {D::DatiProgetto, "acqua_calda_accumulo", Lista(2)},
+    {D::DatiProgetto, "biomasse_serbatoio_accumulo_inerziale", Lista(2)},
+    {D::DatiProgetto, "rinnovabili_fv_tipo_superficie", Lista(15)},
+    {D::DatiProgetto, "rinnovabili_fv_tipo_ventilazione", Lista(3)},
+    {D::DatiProgetto, "rinnovabili_st_tipo_sistema", Lista(2)},
+    {D::DatiProgetto, "rinnovabili_st_tipo_collettore", Lista(4)},
+    {D::DatiProgetto, "rinnovabili_st_tipo_superficie", Lista(15)},
+    {D::DatiProgetto, "dati11300_3_ComboTipologiaSistema", Lista(4)},
+    {D::DatiProgetto, "dati11300_3_ComboTipologiaMacchina", Lista(2)},
+    {D::DatiProgetto, "dati11300_3_ComboTipologiaAzionamento", Lista(2)},
+    {D::DatiProgetto, "dati11300_3_ComboVelocitaVentilatore", Lista(3)},
+    {D::DatiProgetto, "dati11300_3_ComboFattoreSporcamento", Lista(5)},
+    {D::DatiProgetto, "UTA_modalita_collegamento_combustione", Lista(2)},
+    {D::DatiProgetto, "UTA_modalita_collegamento_PDC", Lista(2)},
+    {D::DatiProgetto, "UTA_velocita_collegamento_combustione", Lista(2)},
+    {D::DatiProgetto, "UTA_velocita_collegamento_PDC", Lista(2)},
+    {D::Condotta, "tipologia", Lista(2)},
+    {D::DatiProgetto, "biomasse_tipologia_generatore", Lista(6)},
+    {D::DatiProgetto, "biomasse_temperatura_ritorno", Lista(4)},
+    {D::DatiProgetto, "teleriscaldamento_tipo_combustibile", Lista(5)},
+    {D::DatiProgetto, "teleriscaldamento_ubicazione_sottostazione", Lista(3)},
+    {D::DatiProgetto, "teleriscaldamento_tipo_rete", Lista(3)},
+    {D::DatiProgetto, "ill_est_sistema_controllo", Lista(2)},
+    {D::DatiProgetto, "cogenerazione_tipo_coge", Lista(3)},
+    {D::DatiProgetto, "cogenerazione_tipo_coge_funzionamento", Lista(2)},
+    {D::DatiProgetto, "cogenerazione_tipo_curve", Lista(2)},
+    {D::DatiProgetto, "trasporto_tipo_illuminazione_cabina", Lista(5)},
+    {D::DatiProgetto, "trasporto_numero_ascensori", Lista(20)},
+    {D::DatiProgetto, "trasporto_tipo_comando", Lista(2)},
+    {D::DatiProgetto, "trasporto_tipo_ascensore", Lista(3)},
     // The certificate, its recommendations and the primary-energy factors.
     {D::DatiProgetto, "ambito2015", limiti::AmbitoIntervento},
     {D::DatiProgetto, "prestazione_energetica_raggiungibile", {0, 1000}},

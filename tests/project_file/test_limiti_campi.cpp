@@ -164,13 +164,21 @@ TEST(LimitiCampi, EveryBoundedBoxReadsTheReadersRange)
     }
     for (const RigaSerramento &r : RigheSerramento())
         EXPECT_TRUE(IntervalloCampo(r.dove, r.elemento)) << r.elemento;
-    // The kind of intervention is a position of its list.
-    const ListaFissa *ambito = TrovaListaFissa("ComboAmbito2015");
-    ASSERT_TRUE(ambito);
-    const std::optional<Intervallo> codici = IntervalloCampo(DoveCampo::DatiProgetto, "ambito2015");
-    ASSERT_TRUE(codici);
-    EXPECT_EQ(codici->minimo, 0);
-    EXPECT_EQ(codici->massimo, double(ambito->voci.size() - 1));
+    // A fixed list's field holds a position of its items, but for the fuel and a layer's pattern (codes
+    // beyond their lists).
+    for (const ListaFissa &l : ListeFisseProgetto()) {
+        if (!l.legame.elemento || l.legame.forma != FormaScelta::Posizione)
+            continue;
+        SCOPED_TRACE(l.lista);
+        const std::optional<Intervallo> codici = IntervalloCampo(l.legame.dove, l.legame.elemento);
+        if (std::string_view(l.legame.elemento) == "TipoCombustibile" || std::string_view(l.legame.elemento) == "pattern") {
+            EXPECT_FALSE(codici);
+            continue;
+        }
+        ASSERT_TRUE(codici);
+        EXPECT_EQ(codici->minimo, 0);
+        EXPECT_EQ(codici->massimo, double(l.voci.size() - 1));
+    }
     EXPECT_GT(contate, 150);
 }
 
@@ -343,6 +351,8 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         // A zone's ventilation reference factor (its box 0..100000), a window's own glass U (0.0001..1000).
         {"<ZonaTermica>", "ventilazione_meccanica_Fve_t", "-1", "ZonaTermica 1"},
         {"<Serramento>", "trasm_vetro", "-1", "serramento 1 della StrutturaEdiliziaTipo 1"},
+        // A fixed list's position: the hot-water appliance's list has 13 items.
+        {"<ProgettoDeruvod>", "acqua_calda_tipo_apparecchio", "13", "dati del progetto"},
         // The kind of intervention: a position of its list of twelve, a whole number.
         {"<ProgettoDeruvod>", "ambito2015", "12", "dati del progetto"},
         {"<ProgettoDeruvod>", "ambito2015", "due", "dati del progetto"},
@@ -407,6 +417,8 @@ TEST(LetturaLimiti, UnfilledFieldsAndTheRangesEdgesOfASavedProjectAreRead)
         // The ground dialog's "not given, the type's" surface resistance; the last kind of intervention.
         {"<StrutturaEdilizia>", "Rse", "-1"},
         {"<ProgettoDeruvod>", "ambito2015", "11"},
+        {"<ProgettoDeruvod>", "acqua_calda_tipo_apparecchio", "-1"},
+        {"<ProgettoDeruvod>", "acqua_calda_tipo_apparecchio", "12"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(std::string(c.elemento) + " " + c.valore);
