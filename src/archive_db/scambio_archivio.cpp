@@ -354,13 +354,21 @@ void LeggiRecord(const TabellaArchivio &t, const IndiceColonne &indice, const Co
 }
 
 // The real numbers of a record just read whose text is no whole finite number (read by the leading
-// number, as the rule of these files is), or that lie outside their column's range, the texts cut to
-// their column's length and the whole numbers their column cannot hold: each is named in `note` with
-// what was stored.
-void ControllaNumeri(const TabellaArchivio &t, const ColonneScritte &scritte, const std::vector<pugi::xml_node> &elementi,
+// number, as the rule of these files is), the texts cut to their column's length and the whole numbers
+// their column cannot hold: each is named in `note` with what was stored. A real number that lies
+// outside the range `intervalli` gives its column (the archive card's box), or a text that is no number
+// read as a value that box would refuse, leaves the record out: false, with the reason in `scarto`, so
+// that no project takes from the archive a value its own box refuses.
+bool ControllaNumeri(const TabellaArchivio &t, const ColonneScritte &scritte, const std::vector<pugi::xml_node> &elementi,
                      const QVariantList &valori, std::span<const IntervalloColonna> intervalli, const QString &dove,
-                     QStringList &note)
+                     QStringList &note, QString &scarto)
 {
+    const auto intervallo = [&intervalli](const QString &colonna) -> const IntervalloColonna * {
+        for (const IntervalloColonna &r : intervalli)
+            if (r.colonna.compare(colonna, Qt::CaseInsensitive) == 0)
+                return &r;
+        return nullptr;
+    };
     for (std::size_t k = 0; k < scritte.posizioni.size(); ++k) {
         const std::size_t i = scritte.posizioni[k];
         const ColonnaArchivio &c = t.colonne[i];
@@ -385,21 +393,31 @@ void ControllaNumeri(const TabellaArchivio &t, const ColonneScritte &scritte, co
         if (c.tipo != TipoColonna::Reale)
             continue;
         const std::optional<double> v = NumeroConSeparatori(testo, u".", u"");
+        const IntervalloColonna *r = intervallo(c.nome);
         if (!v || !std::isfinite(float(*v))) {
             const QVariant &scritto = valori[qsizetype(k)];
+            if (r && !scritto.isNull() && !(scritto.toDouble() >= r->minimo && scritto.toDouble() <= r->massimo)) {
+                scarto = QStringLiteral("%1, %2: «%3» non è un numero (la casella dell'archivio accetta da %4 a %5)")
+                             .arg(dove, c.nome, testo.left(40))
+                             .arg(r->minimo)
+                             .arg(r->massimo);
+                return false;
+            }
             note << QStringLiteral("%1, %2: «%3» non è un numero finito, %4")
                         .arg(dove, c.nome, testo.left(40),
                              scritto.isNull() ? QStringLiteral("lasciato vuoto")
                                               : QStringLiteral("letto come %1").arg(scritto.toDouble()));
             continue;
         }
-        for (const IntervalloColonna &r : intervalli)
-            if (r.colonna.compare(c.nome, Qt::CaseInsensitive) == 0 && !(*v >= r.minimo && *v <= r.massimo))
-                note << QStringLiteral("%1, %2 = %3: fuori dall'intervallo da %4 a %5, da correggere")
-                            .arg(dove, c.nome, testo.left(40))
-                            .arg(r.minimo)
-                            .arg(r.massimo);
+        if (r && !(*v >= r->minimo && *v <= r->massimo)) {
+            scarto = QStringLiteral("%1, %2 = %3: fuori dall'intervallo da %4 a %5 che la casella dell'archivio accetta")
+                         .arg(dove, c.nome, testo.left(40))
+                         .arg(r->minimo)
+                         .arg(r->massimo);
+            return false;
+        }
     }
+    return true;
 }
 
 // One file of the set, parsed, with its records.
@@ -766,7 +784,7 @@ QString ScriviRecordScambioXML(const QString &percorso, const QString &tabella, 
 
 int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::span<const IntervalloColonna> intervalli)
 {
-    QStringList note, gemelli, completate;
+    QStringList note, gemelli, completate, scartati;
     MostraAvanzamento(0);
     MostraAvanzamento(25);
     ClessidraAttiva clessidra;
@@ -801,6 +819,16 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::spa
                                     "(nell'elenco compaiono due volte: la scheda importata ha il numero più alto; "
                                     "la colonna \"Dati mensili\" dice quale ha i dati mensili):\r\n") +
                      gemelli.join(QStringLiteral("\r\n"));
+        if (!scartati.isEmpty()) {
+            constexpr qsizetype Elencati = 20;
+            testo += QStringLiteral("\r\n\r\nRecord non importati perché un loro numero non è valido per l'archivio "
+                                    "(gli altri record sono stati importati): %1")
+                         .arg(Formato(scartati.size(), u"###,###,###,###,##0"));
+            for (qsizetype i = 0; i < std::min(scartati.size(), Elencati); ++i)
+                testo += QStringLiteral("\r\n- ") + scartati[i];
+            if (scartati.size() > Elencati)
+                testo += QStringLiteral("\r\n... e altri %1").arg(scartati.size() - Elencati);
+        }
         if (!note.isEmpty()) {
             constexpr qsizetype Elencati = 20;
             testo += QStringLiteral("\r\n\r\nValori da controllare:");
@@ -809,7 +837,7 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::spa
             if (note.size() > Elencati)
                 testo += QStringLiteral("\r\n... e altri %1").arg(note.size() - Elencati);
         }
-        messaggi().Mostra(testo, Pulsanti::Ok, note.isEmpty() ? Icona::Informazione : Icona::Avviso,
+        messaggi().Mostra(testo, Pulsanti::Ok, note.isEmpty() && scartati.isEmpty() ? Icona::Informazione : Icona::Avviso,
                           QStringLiteral("Importa dati"));
         return 0;
     };
@@ -1063,7 +1091,29 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::spa
                 valori[posizioneNascondi] = 0;
             const QString dove = file.size() > 1 ? QStringLiteral("file %1, record %2").arg(f + 1).arg(i + 1)
                                                  : QStringLiteral("record %1").arg(i + 1);
-            ControllaNumeri(t, colonne, elementi, valori, intervalli, dove, note);
+            QString scarto;
+            if (!ControllaNumeri(t, colonne, elementi, valori, intervalli, dove, note, scarto)) {
+                scartati << scarto;
+                continue;
+            }
+            // A structure's layers are read and checked before it is stored: one refused layer leaves the
+            // whole structure out.
+            std::vector<QVariantList> stratiLetti;
+            if (strutture) {
+                std::vector<pugi::xml_node> elementiStrato;
+                int posizione = 1;
+                for (pugi::xml_node s = l.record[i].child("strato"); s && scarto.isEmpty(); s = s.next_sibling("strato")) {
+                    LeggiRecord(strati, indiceStrati, colonneStrato, s, elementiStrato, valoriStrato);
+                    if (ControllaNumeri(strati, colonneStrato, elementiStrato, valoriStrato, intervalli,
+                                        QStringLiteral("%1, strato %2").arg(dove).arg(posizione), note, scarto))
+                        stratiLetti.push_back(valoriStrato);
+                    ++posizione;
+                }
+                if (!scarto.isEmpty()) {
+                    scartati << scarto;
+                    continue;
+                }
+            }
             const bool localita = climatici && posizioneComune >= 0 && posizioneProvincia >= 0;
             const QString chiave =
                 localita ? chiaveLocalita(valori.value(posizioneComune), valori.value(posizioneProvincia)) : QString();
@@ -1129,12 +1179,9 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::spa
             if (!strutture)
                 continue;
             int posizione = 1;
-            for (pugi::xml_node s = l.record[i].child("strato"); s; s = s.next_sibling("strato")) {
-                LeggiRecord(strati, indiceStrati, colonneStrato, s, elementi, valoriStrato);
-                ControllaNumeri(strati, colonneStrato, elementi, valoriStrato, intervalli,
-                                QStringLiteral("record %1, strato %2").arg(i + 1).arg(posizione), note);
-                valoriStrato << *id << posizione++;
-                if (!inserimentoStrato->Esegui(valoriStrato))
+            for (QVariantList &strato : stratiLetti) {
+                strato << *id << posizione++;
+                if (!inserimentoStrato->Esegui(strato))
                     return rifiuta(c.UltimoErrore());
             }
         }

@@ -30,8 +30,10 @@ extern int NumeroRecordImportati;
 // the user chooses to leave them out (the default), take them again, or import nothing; the summary
 // says how many there were. 0 when the import ran (also when the user declined it at a question about
 // data already loaded), 10 when nothing was imported because of the file.
-// A number of the file whose text is not a whole finite number, and one outside the range `intervalli`
-// gives its column, are stored as the rules of the file read them and named in the import's summary.
+// A number of the file whose text is not a whole finite number is stored as the rules of the file read
+// it and named in the import's summary; but a record with a number outside the range `intervalli` gives
+// its column (the archive card's box), or with a text that is no number read as a value outside it, is
+// left out, named in the summary, and the other records are imported.
 struct IntervalloColonna {
     QString colonna;
     double minimo, massimo;

@@ -199,8 +199,8 @@ EsitoMeccanica calcolo_meccanica(const IngressoMeccanica &in)
 
 namespace {
 
-// The editable boxes of the ventilation dialog and their ranges (the project reader's, but for the
-// reference factor, which the dialog also computes).
+// The editable boxes of the ventilation dialog and their ranges, the project reader's (the reference
+// factor the dialog also computes from the use).
 struct CasellaVentilazione {
     const char *casella;
     float VentilazioneZona::*campo;
@@ -210,7 +210,7 @@ const CasellaVentilazione CaselleVentilazione[] = {
     {"Text1(2)", &VentilazioneZona::ventilazione_meccanica_Qve_op, limiti::PortataVentilazione},
     {"Text1(0)", &VentilazioneZona::ventilazione_meccanica_Qve_os, limiti::PortataVentilazione},
     {"Text1(3)", &VentilazioneZona::ventilazione_meccanica_ns, limiti::FrazioneVentilazione},
-    {"Text1(4)", &VentilazioneZona::ventilazione_meccanica_Fve_t, {0, 100000}},
+    {"Text1(4)", &VentilazioneZona::ventilazione_meccanica_Fve_t, limiti::FattoreVentilazioneRiferimento},
     {"Text1(1)", &VentilazioneZona::ventilazione_meccanica_FCve, limiti::FrazioneVentilazione},
 };
 

@@ -801,7 +801,8 @@ const SceltaDialogo ScelteApporti[] = {
     {"", "aree_equivalenti_Mese12", B::Struttura},
 };
 
-const float Colori[] = {0.3f, 0.6f, 0.9f};
+// Light, medium, dark: the ends are the range the project reader holds the colour to.
+const float Colori[] = {float(limiti::ColoreStruttura.minimo), 0.6f, float(limiti::ColoreStruttura.massimo)};
 
 StrutturaEdilizia *StrutturaDi(int slot)
 {

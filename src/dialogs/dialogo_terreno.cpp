@@ -2,6 +2,7 @@
 
 #include "model/dati_progetto.h"
 #include "model/libreria.h"
+#include "model/limiti_campi.h"
 #include "model/progetto.h"
 #include "model/strutture.h"
 #include "platform/valori.h"
@@ -10,36 +11,56 @@
 namespace {
 
 using B = Bersaglio;
+namespace L = limiti;
 
-// The numeric boxes: control, field, minimum, maximum, range label, gender, leave pattern, load pattern.
+// The numeric boxes: control, field, minimum, maximum (the ranges the project reader holds files to),
+// range label, gender, leave pattern, load pattern.
 const CampoDialogo CampiTerreno[] = {
-    {"lambda_ter", "lambda_ter", B::Struttura, -0.001, 20, "Conducibilità del terreno", 1, "#0.00", "#0.00"},
-    {"fv", "fv", B::Struttura, -0.001, 1, "Fattore di protezione dal vento", 0, "0.00"},
-    {"Rf", "Rf", B::Struttura, -0.001, 100000, "Resistenza termica dell'isolante interno", 1, "###0.000", "##0.000"},
-    {"superficie_lorda", "superficie_lorda", B::Struttura, 0, 1000000, "Superficie lorda del pavimento", 1, "####0.0#"},
-    {"Rsi", "Rsi", B::Struttura, -0.001, 100000, "Resistenza superficiale interna", 1, "###0.000", "##0.000"},
-    {"Rse", "Rse", B::Struttura, -0.001, 100000, "Resistenza superficiale esterna", 1, "###0.000", "##0.000"},
-    {"P", "p", B::Struttura, -0.001, 1000, "Perimetro disperdente", 0, "###0.00"},
-    {"w", "w", B::Struttura, -0.001, 2, "Spessore delle pareti perimetrali", 0, "0.00"},
-    {"z", "z", B::Struttura, -0.001, 100,
+    {"lambda_ter", "lambda_ter", B::Struttura, L::ConducibilitaTerreno.minimo, L::ConducibilitaTerreno.massimo,
+     "Conducibilità del terreno", 1, "#0.00", "#0.00"},
+    {"fv", "fv", B::Struttura, L::FattoreProtezioneVento.minimo, L::FattoreProtezioneVento.massimo,
+     "Fattore di protezione dal vento", 0, "0.00"},
+    {"Rf", "Rf", B::Struttura, L::ResistenzaTerreno.minimo, L::ResistenzaTerreno.massimo,
+     "Resistenza termica dell'isolante interno", 1, "###0.000", "##0.000"},
+    {"superficie_lorda", "superficie_lorda", B::Struttura, L::SuperficieLordaPavimento.minimo,
+     L::SuperficieLordaPavimento.massimo, "Superficie lorda del pavimento", 1, "####0.0#"},
+    {"Rsi", "Rsi", B::Struttura, L::ResistenzaTerreno.minimo, L::ResistenzaTerreno.massimo,
+     "Resistenza superficiale interna", 1, "###0.000", "##0.000"},
+    {"Rse", "Rse", B::Struttura, L::ResistenzaTerreno.minimo, L::ResistenzaTerreno.massimo,
+     "Resistenza superficiale esterna", 1, "###0.000", "##0.000"},
+    {"P", "p", B::Struttura, L::PerimetroTerreno.minimo, L::PerimetroTerreno.massimo,
+     "Perimetro disperdente", 0, "###0.00"},
+    {"w", "w", B::Struttura, L::SpessoreTerreno.minimo, L::SpessoreTerreno.massimo,
+     "Spessore delle pareti perimetrali", 0, "0.00"},
+    {"z", "z", B::Struttura, L::ProfonditaInterrato.minimo, L::ProfonditaInterrato.massimo,
      "Profondità del pavimento del piano interrato sotto il livello del terreno esterno", 1, "###0.0#", "##0.0#"},
-    {"volume_aria_piano_interrato", "volume_aria_piano_interrato", B::Struttura, -0.001, 100000,
+    {"volume_aria_piano_interrato", "volume_aria_piano_interrato", B::Struttura, L::VolumeInterrato.minimo,
+     L::VolumeInterrato.massimo,
      "Volume d'aria del piano interrato", 0, "######0.0#"},
-    {"H", "H", B::Struttura, -0.001, 30, "Altezza della superficie superiore del pavimento sopra il terreno", 1,
+    {"H", "H", B::Struttura, L::AltezzaPavimento.minimo, L::AltezzaPavimento.massimo,
+     "Altezza della superficie superiore del pavimento sopra il terreno", 1,
      "###0.00", "##0.00"},
-    {"Uw", "Uw", B::Struttura, -0.001, 100000, "Trasmittanza delle pareti dell'intercapedine sopra il terreno", 1,
+    {"Uw", "Uw", B::Struttura, L::TrasmittanzaPartiTerreno.minimo, L::TrasmittanzaPartiTerreno.massimo,
+     "Trasmittanza delle pareti dell'intercapedine sopra il terreno", 1,
      "###0.000", "##0.000"},
-    {"Eps", "Eps", B::Struttura, -0.0001, 100000, "Area delle aperture di ventilazione per unità di perimetro", 1,
+    {"Eps", "Eps", B::Struttura, L::AperturaVentilazione.minimo, L::AperturaVentilazione.massimo,
+     "Area delle aperture di ventilazione per unità di perimetro", 1,
      "###0.000", "##0.000"},
-    {"Rg", "Rg", B::Struttura, -0.001, 100000, "Resistenza termica di isolamenti sul fondo dell'intercapedine", 1,
+    {"Rg", "Rg", B::Struttura, L::ResistenzaVespaio.minimo, L::ResistenzaVespaio.massimo,
+     "Resistenza termica di isolamenti sul fondo dell'intercapedine", 1,
      "###0.000", "##0.000"},
-    {"Uf", "Uf", B::Struttura, -0.001, 100000, "Trasmittanza della parte sospesa del pavimento", 1, "###0.000",
+    {"Uf", "Uf", B::Struttura, L::TrasmittanzaPartiTerreno.minimo, L::TrasmittanzaPartiTerreno.massimo,
+     "Trasmittanza della parte sospesa del pavimento", 1, "###0.000",
      "##0.000"},
-    {"D", "D", B::Struttura, -0.001, 1000, "Profondità dell'isolamento perimetrale", 1, "###0.0#", "##0.00"},
-    {"dn", "dn", B::Struttura, -0.001, 2, "Spessore dell'isolamento perimetrale", 0, "#0.00", "##0.00"},
-    {"Rn", "Rn", B::Struttura, -0.0001, 10000, "Resistenza dell'isolamento perimetrale", 1, "####0.000", "##0.000"},
+    {"D", "D", B::Struttura, L::ProfonditaIsolamentoPerimetrale.minimo,
+     L::ProfonditaIsolamentoPerimetrale.massimo, "Profondità dell'isolamento perimetrale", 1, "###0.0#", "##0.00"},
+    {"dn", "dn", B::Struttura, L::SpessoreTerreno.minimo, L::SpessoreTerreno.massimo,
+     "Spessore dell'isolamento perimetrale", 0, "#0.00", "##0.00"},
+    {"Rn", "Rn", B::Struttura, L::ResistenzaIsolamentoPerimetrale.minimo,
+     L::ResistenzaIsolamentoPerimetrale.massimo, "Resistenza dell'isolamento perimetrale", 1, "####0.000", "##0.000"},
     // The result: typing it overrides the computed coefficient.
-    {"trasm_pavi", "trasm_pavi", B::Struttura, 0.0001, 1000, "Trasmittanza globale", 1, "##0.000", "##0.000",
+    {"trasm_pavi", "trasm_pavi", B::Struttura, L::TrasmittanzaTerreno.minimo, L::TrasmittanzaTerreno.massimo,
+     "Trasmittanza globale", 1, "##0.000", "##0.000",
      ControlloCampo::Semplice, false, false, false},
 };
 

@@ -20,6 +20,9 @@ struct LimiteCampo {
 
 using D = DoveCampo;
 
+// The positions of a list of `voci` items, -1 for none chosen.
+constexpr Intervallo Lista(int voci) { return {0, double(voci - 1), -1}; }
+
 // The boxes' ranges by field: the text boxes' rows, the property sheets and the window grid take theirs
 // from here, the reader holds files to them. A field no box bounds is not listed (the scan of the
 // reader's fields keeps the list of those).
@@ -295,7 +298,56 @@ constexpr LimiteCampo Limiti[] = {
     {D::ZonaCombo9, "temperatura_set_point", limiti::TemperaturaTerminali},
     {D::ZonaCombo9, "temp_mandata", limiti::TemperaturaTerminali},
     {D::ZonaCombo9, "temp_ritorno", limiti::TemperaturaTerminali},
+    // The project window's fixed lists, each field a position of its list's items (-1 none chosen);
+    // but for the fuel (older files and the archive's generators bring codes beyond the page's three)
+    // and a layer's pattern (older files hold codes below 0 for the user's own picture).
+    {D::DatiProgetto, "datiApe_oggetto_attestato", Lista(3)},
+    {D::DatiProgetto, "acqua_calda_pompa_ricircolo_tipo", Lista(3)},
+    {D::DatiProgetto, "ubicazione_serbatoio_accumulo", Lista(2)},
+    {D::DatiProgetto, "tipo_pompa_elettrica_distribuzione", Lista(2)},
+    {D::DatiProgetto, "cogenerazione_tipo_funzionamento_ausiliari_elettrici", Lista(2)},
+    {D::ZonaCombo9, "tipo_terminale", Lista(6)},
+    {D::DatiProgetto, "tipo_bruciatore", Lista(2)},
+    {D::DatiProgetto, "ubicazione_generatore", Lista(3)},
+    {D::DatiProgetto, "TipoCaldaia", Lista(3)},
+    {D::TubazioneACS, "tipo_tubo", Lista(2)},
+    {D::Tubazione, "locale_non_riscaldato_tipo", Lista(13)},
+    {D::TubazioneACS, "locale_non_riscaldato_tipo", Lista(13)},
+    {D::Tubazione, "temp_fluido_tipo", Lista(6)},
+    {D::DatiProgetto, "acqua_calda_tipo_sistema", Lista(3)},
+    {D::DatiProgetto, "acqua_calda_tipo_apparecchio", Lista(13)},
+    {D::DatiProgetto, "acqua_calda_accumulo", Lista(2)},
+    {D::DatiProgetto, "biomasse_serbatoio_accumulo_inerziale", Lista(2)},
+    {D::DatiProgetto, "rinnovabili_fv_tipo_superficie", Lista(15)},
+    {D::DatiProgetto, "rinnovabili_fv_tipo_ventilazione", Lista(3)},
+    {D::DatiProgetto, "rinnovabili_st_tipo_sistema", Lista(2)},
+    {D::DatiProgetto, "rinnovabili_st_tipo_collettore", Lista(4)},
+    {D::DatiProgetto, "rinnovabili_st_tipo_superficie", Lista(15)},
+    {D::DatiProgetto, "dati11300_3_ComboTipologiaSistema", Lista(4)},
+    {D::DatiProgetto, "dati11300_3_ComboTipologiaMacchina", Lista(2)},
+    {D::DatiProgetto, "dati11300_3_ComboTipologiaAzionamento", Lista(2)},
+    {D::DatiProgetto, "dati11300_3_ComboVelocitaVentilatore", Lista(3)},
+    {D::DatiProgetto, "dati11300_3_ComboFattoreSporcamento", Lista(5)},
+    {D::DatiProgetto, "UTA_modalita_collegamento_combustione", Lista(2)},
+    {D::DatiProgetto, "UTA_modalita_collegamento_PDC", Lista(2)},
+    {D::DatiProgetto, "UTA_velocita_collegamento_combustione", Lista(2)},
+    {D::DatiProgetto, "UTA_velocita_collegamento_PDC", Lista(2)},
+    {D::Condotta, "tipologia", Lista(2)},
+    {D::DatiProgetto, "biomasse_tipologia_generatore", Lista(6)},
+    {D::DatiProgetto, "biomasse_temperatura_ritorno", Lista(4)},
+    {D::DatiProgetto, "teleriscaldamento_tipo_combustibile", Lista(5)},
+    {D::DatiProgetto, "teleriscaldamento_ubicazione_sottostazione", Lista(3)},
+    {D::DatiProgetto, "teleriscaldamento_tipo_rete", Lista(3)},
+    {D::DatiProgetto, "ill_est_sistema_controllo", Lista(2)},
+    {D::DatiProgetto, "cogenerazione_tipo_coge", Lista(3)},
+    {D::DatiProgetto, "cogenerazione_tipo_coge_funzionamento", Lista(2)},
+    {D::DatiProgetto, "cogenerazione_tipo_curve", Lista(2)},
+    {D::DatiProgetto, "trasporto_tipo_illuminazione_cabina", Lista(5)},
+    {D::DatiProgetto, "trasporto_numero_ascensori", Lista(20)},
+    {D::DatiProgetto, "trasporto_tipo_comando", Lista(2)},
+    {D::DatiProgetto, "trasporto_tipo_ascensore", Lista(3)},
     // The certificate, its recommendations and the primary-energy factors.
+    {D::DatiProgetto, "ambito2015", limiti::AmbitoIntervento},
     {D::DatiProgetto, "prestazione_energetica_raggiungibile", {0, 1000}},
     {D::DatiProgetto, "prestazione_energetica_raggiungibile_anni", {0, 9999}},
     {D::DatiProgetto, "datiApe_anni_validita", {0, 10}},
@@ -352,6 +404,7 @@ constexpr LimiteCampo Limiti[] = {
     {D::ZonaCombo9, "ventilazione_meccanica_Qve_os", limiti::PortataVentilazione},
     {D::ZonaCombo9, "ventilazione_meccanica_ns", limiti::FrazioneVentilazione},
     {D::ZonaCombo9, "ventilazione_meccanica_FCve", limiti::FrazioneVentilazione},
+    {D::ZonaCombo9, "ventilazione_meccanica_Fve_t", limiti::FattoreVentilazioneRiferimento},
     // Its lighting, kept by older files: the reader carries it into a lighting zone, whose dialog's
     // ranges it must then meet.
     {D::ZonaCombo9, "potenza_elettrica_illuminazione", limiti::PotenzaIlluminazione},
@@ -381,9 +434,37 @@ constexpr LimiteCampo Limiti[] = {
     {D::StrutturaDisperdente, "g", limiti::FattoreApportiSolari},
     {D::StrutturaDisperdente, "Fc", limiti::FattoreApportiSolari},
     {D::StrutturaDisperdente, "Ft", limiti::FattoreApportiSolari},
+    // The ground dialog of a placed structure; but for the walls' thickness w, which older files hold
+    // negative and the reader brings to 0 with a note.
+    {D::StrutturaDisperdente, "lambda_ter", limiti::ConducibilitaTerreno},
+    {D::StrutturaDisperdente, "fv", limiti::FattoreProtezioneVento},
+    {D::StrutturaDisperdente, "Rf", limiti::ResistenzaTerreno},
+    {D::StrutturaDisperdente, "Rsi", limiti::ResistenzaTerreno},
+    {D::StrutturaDisperdente, "Rse", limiti::ResistenzaTerreno},
+    {D::StrutturaDisperdente, "Rg", limiti::ResistenzaVespaio},
+    {D::StrutturaDisperdente, "superficie_lorda", limiti::SuperficieLordaPavimento},
+    {D::StrutturaDisperdente, "p", limiti::PerimetroTerreno},
+    {D::StrutturaDisperdente, "dn", limiti::SpessoreTerreno},
+    {D::StrutturaDisperdente, "z", limiti::ProfonditaInterrato},
+    {D::StrutturaDisperdente, "volume_aria_piano_interrato", limiti::VolumeInterrato},
+    {D::StrutturaDisperdente, "H", limiti::AltezzaPavimento},
+    {D::StrutturaDisperdente, "Uw", limiti::TrasmittanzaPartiTerreno},
+    {D::StrutturaDisperdente, "Uf", limiti::TrasmittanzaPartiTerreno},
+    {D::StrutturaDisperdente, "Eps", limiti::AperturaVentilazione},
+    {D::StrutturaDisperdente, "D", limiti::ProfonditaIsolamentoPerimetrale},
+    {D::StrutturaDisperdente, "Rn", limiti::ResistenzaIsolamentoPerimetrale},
+    {D::StrutturaDisperdente, "trasm_pavi", limiti::TrasmittanzaTerreno},
+    // The solar gains dialog's colour: the absorption factor of its three options (0.3, 0.6, 0.9).
+    {D::StrutturaDisperdente, "colore", limiti::ColoreStruttura},
+    // The forfeit surcharge of U for the bridges (metodo_pt 1), a percentage no box edits that the
+    // calculation reads: held to what a percentage of U can be.
+    {D::StrutturaDisperdente, "Fpt", limiti::MaggiorazionePonti},
     {D::PonteDisperdente, "lunghezza", {-1, 100000}},
     {D::Serramento, "area_vetro", {0, 1000}},
-    {D::Serramento, "trasmittanza_vetrata", {0.0001, 1000}},
+    {D::Serramento, "trasmittanza_vetrata", limiti::TrasmittanzaVetro},
+    // The glass's own U, brought by the archive and written to the national file: no box edits it; the
+    // range of the window's glass U.
+    {D::Serramento, "trasm_vetro", limiti::TrasmittanzaVetro},
     {D::Serramento, "area_telaio", {0, 1000}},
     {D::Serramento, "trasm_telaio", {0.0001, 1000}},
     {D::Serramento, "perimetro_vetro", {-1, 1000}},
@@ -487,6 +568,11 @@ std::optional<Intervallo> IntervalloCampo(DoveCampo dove, std::string_view eleme
 {
     if (const std::optional<Intervallo> i = IntervalloRiga(dove, elemento))
         return i;
+    // A hot-water pipe is the heating pipe's record: its emitters' data, which no box of its own network
+    // edits, hold to the heating pipe's boxes (what the program puts there comes from them or from the
+    // generator page's flow and return).
+    if (dove == D::TubazioneACS && elemento.starts_with("temp_fluido_"))
+        return IntervalloRiga(D::Tubazione, elemento);
     if (dove == D::DatiProgetto)
         if (const std::string_view origine = OrigineSostitutivo(elemento); !origine.empty())
             return IntervalloRiga(origine == "theta_Pint" ? D::ThetaPint : D::DatiProgetto, origine);

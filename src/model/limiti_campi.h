@@ -109,6 +109,34 @@ inline constexpr Intervallo FattoreApportiSolari{-0.001, 1};   // g, Fc, Ft
 // A unit of the conventional certificate, as its dialog takes it: its area (m²) and its indices
 // (kWh/m² a year).
 inline constexpr Intervallo ValoreUnitaApe{-0.0001, 99999.000001};
+// A placed structure against the ground, as the ground dialog takes it: the soil's conductivity and the
+// wind factor, the resistances (-1 for Rf, Rsi and Rse: "not given, the type's"), the floor's area,
+// perimeter, depth, walls and edge insulation, and the ground's overall coefficient the dialog computes.
+inline constexpr Intervallo ConducibilitaTerreno{-0.001, 20};          // W/m K
+inline constexpr Intervallo FattoreProtezioneVento{-0.001, 1};
+inline constexpr Intervallo ResistenzaTerreno{-0.001, 100000, -1};     // m² K/W: Rf, Rsi, Rse
+inline constexpr Intervallo ResistenzaVespaio{-0.001, 100000};         // m² K/W: Rg
+inline constexpr Intervallo SuperficieLordaPavimento{0, 1000000};      // m²
+inline constexpr Intervallo PerimetroTerreno{-0.001, 1000};            // m
+inline constexpr Intervallo SpessoreTerreno{-0.001, 2};                // m: the walls, the edge insulation
+inline constexpr Intervallo ProfonditaInterrato{-0.001, 100};          // m
+inline constexpr Intervallo VolumeInterrato{-0.001, 100000};           // m³
+inline constexpr Intervallo AltezzaPavimento{-0.001, 30};              // m
+inline constexpr Intervallo TrasmittanzaPartiTerreno{-0.001, 100000};  // W/m² K: Uw, Uf
+inline constexpr Intervallo AperturaVentilazione{-0.0001, 100000};     // m²/m
+inline constexpr Intervallo ProfonditaIsolamentoPerimetrale{-0.001, 1000}; // m
+inline constexpr Intervallo ResistenzaIsolamentoPerimetrale{-0.0001, 10000}; // m² K/W
+inline constexpr Intervallo TrasmittanzaTerreno{0.0001, 1000};         // W/m² K
+// The kind of intervention, the position in its list of twelve (the certificate's reason follows it).
+inline constexpr Intervallo AmbitoIntervento{0, 11};
+// The solar gains dialog's colour of an opaque structure, the absorption factor of its options.
+inline constexpr Intervallo ColoreStruttura{0.3, 0.9};
+// A percentage of U (the placed structure's forfeit surcharge for its bridges).
+inline constexpr Intervallo MaggiorazionePonti{0, 100};         // %
+// A window's glass transmittance, of the window grid's box.
+inline constexpr Intervallo TrasmittanzaVetro{0.0001, 1000};    // W/m² K
+// A zone's mechanical ventilation: the reference factor its dialog computes or takes typed.
+inline constexpr Intervallo FattoreVentilazioneRiferimento{0, 100000};
 inline constexpr Intervallo TemperaturaZonaCostante{-10, 50};   // °C
 inline constexpr Intervallo TemperaturaEsterna{-50, 50};        // °C, the climate card's monthly and design values
 inline constexpr Intervallo Altitudine{-10, 5000};              // m

@@ -180,10 +180,17 @@ void LeggiIntestazione(IndiceFigli &radice, RisultatoLettura &r, bool finestra, 
 void LeggiRisultatiSalvati(const pugi::xml_node &radice, RisultatoLettura &r, ContestoLettura &ctx)
 {
     ctx.sezione = QStringLiteral("Risultati");
+    // A saved result is never the number its text begins with: one that is no number alone is left out.
     auto leggi = [&](const char *percorso, double &dest) {
         const pugi::xml_node el = TrovaPercorso(radice, percorso);
-        if (const auto v = Numero(el, QString::fromLatin1(percorso), ctx))
-            dest = *v;
+        if (!el)
+            return;
+        const NumeroLetto n = LeggiNumeroIniziale(TestoNodo(el));
+        if (!n.completo || !std::isfinite(n.valore)) {
+            ctx.Segnala(QStringLiteral("%1: «%2» non è un numero, ignorato").arg(QLatin1String(percorso), TestoNodo(el).trimmed().left(40)));
+            return;
+        }
+        dest = n.valore;
     };
     leggi("DatiCalcolati11300_2015/EPI_nren/Totale", r.EPglNrenSalvato);
     leggi("DatiCalcolati11300_2015/EPI_ren/Totale", r.EPglRenSalvato);

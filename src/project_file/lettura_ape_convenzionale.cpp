@@ -1,6 +1,7 @@
 #include "project_file/lettura_ape_convenzionale.h"
 
 #include "model/ape_convenzionale.h"
+#include "model/limiti_campi.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "project_file/lettura.h"
@@ -28,12 +29,19 @@ public:
         return TrovaPercorso(radice_, percorso.constData());
     }
 
-    std::optional<double> Numero(const QByteArray &percorso) const
+    std::optional<double> Numero(const QByteArray &percorso) const { return NumeroDi(Nodo(percorso), percorso); }
+    // The number of an element: a text that is no number alone ("12 kW", "nan") is never read as the
+    // number it begins with; it stops the unit's loading, named in Errore().
+    std::optional<double> NumeroDi(const pugi::xml_node &n, const QByteArray &nome) const
     {
-        const pugi::xml_node n = Nodo(percorso);
         if (!n)
             return std::nullopt;
-        return DoppioDaNumero(LeggiNumeroIniziale(TestoNodo(n)).valore);
+        const NumeroLetto l = LeggiNumeroIniziale(TestoNodo(n));
+        if (!l.completo) {
+            Sbaglia(QStringLiteral("il campo «%1» vale «%2», che non è un numero").arg(QString::fromUtf8(nome), Breve(n)));
+            return std::nullopt;
+        }
+        return DoppioDaNumero(l.valore);
     }
     void Singolo(const QByteArray &percorso, float &dest) const
     {
@@ -41,6 +49,22 @@ public:
             if (const auto f = SingoloDaNumero(*v))
                 dest = *f;
     }
+    // A value that goes into a box of the unit's row: held to the range that box accepts.
+    void Limitato(const QByteArray &percorso, float &dest, const Intervallo &i) const
+    {
+        const auto v = Numero(percorso);
+        if (!v)
+            return;
+        const auto f = SingoloDaNumero(*v);
+        if (!f || !ValoreAmmesso(i, *f, true)) {
+            Sbaglia(QStringLiteral("il campo «%1» vale «%2», fuori dall'intervallo da %3 a %4 che la sua casella accetta")
+                        .arg(QString::fromUtf8(percorso), Breve(Nodo(percorso)), QString::number(i.minimo),
+                             QString::number(i.massimo)));
+            return;
+        }
+        dest = *f;
+    }
+    const QString &Errore() const { return errore_; }
     void Intero(const QByteArray &percorso, int &dest) const
     {
         if (const auto v = Numero(percorso))
@@ -55,8 +79,21 @@ public:
     }
 
 private:
+    static QString Breve(const pugi::xml_node &n)
+    {
+        const QString t = TestoNodo(n).trimmed();
+        return t.size() > 40 ? t.left(40) + QStringLiteral("…") : t;
+    }
+    // The first fault found is the one told.
+    void Sbaglia(const QString &testo) const
+    {
+        if (errore_.isEmpty())
+            errore_ = testo;
+    }
+
     const pugi::xml_node &radice_;
     bool senzaRisultati_;
+    mutable QString errore_;
 };
 
 QString TestoSistemaRaffrescamento(double codice)
@@ -107,8 +144,9 @@ void LeggiRaffrescamento(const Documento &d, const pugi::xml_node &radice, Unita
     bool raffrescata = false;
     for (pugi::xml_node c = radice.child("ZoneTermiche"); c && !raffrescata; c = c.next_sibling("ZoneTermiche"))
         for (pugi::xml_node z = c.child("ZonaTermica"); z; z = z.next_sibling("ZonaTermica")) {
-            const auto v = InteroDaNumero(LeggiNumeroIniziale(TestoNodo(z.child("raffrescamento_impianto_installato"))).valore);
-            if (v == 1) {
+            const char *const installato = "raffrescamento_impianto_installato";
+            const auto n = d.NumeroDi(z.child(installato), installato);
+            if (n && InteroDaNumero(*n) == 1) {
                 raffrescata = true;
                 break;
             }
@@ -192,10 +230,11 @@ int LeggiUnitaApeConvenzionale(const QByteArray &contenuto, UnitaImmobiliareApeC
     const QByteArray calc(Calcolati);
 
     d.Testo("edificio", c.descrizione, false);
-    d.Singolo("area_pavi", c.superficie);
-    d.Singolo("DatiCalcolati11300_2015/EPI_nren/Totale", c.EPi);
-    d.Singolo("DatiCalcolati11300_2015/EPI_ren/Totale", c.EPren);
-    d.Singolo(calc + "Ep_gl_nren_edi_rif2019_2021", c.EPglnrenRif);
+    // The four values of the unit's row boxes.
+    d.Limitato("area_pavi", c.superficie, limiti::ValoreUnitaApe);
+    d.Limitato("DatiCalcolati11300_2015/EPI_nren/Totale", c.EPi, limiti::ValoreUnitaApe);
+    d.Limitato("DatiCalcolati11300_2015/EPI_ren/Totale", c.EPren, limiti::ValoreUnitaApe);
+    d.Limitato(calc + "Ep_gl_nren_edi_rif2019_2021", c.EPglnrenRif, limiti::ValoreUnitaApe);
 
     d.Singolo("volume", u.datiApe_ApeConvenzionale_volume);
     d.Singolo("superficie", u.datiApe_ApeConvenzionale_superficie_disperdente);
@@ -230,6 +269,11 @@ int LeggiUnitaApeConvenzionale(const QByteArray &contenuto, UnitaImmobiliareApeC
                 u.datiApe_ApeConvenzionale_codice_catasto_impianti[k], true);
     LeggiRaffrescamento(d, radice, u);
     LeggiAcquaCalda(d, u);
+    if (!d.Errore().isEmpty()) {
+        messaggi().Mostra(QStringLiteral("Attenzione! Il file non può essere caricato: ") + d.Errore() + QStringLiteral("."),
+                          Pulsanti::Ok, Icona::Critico, QString());
+        return -11;
+    }
 
     riga = std::move(u);
     caricata = std::move(c);

@@ -17,8 +17,9 @@ struct UnitaCaricata {
 };
 
 // Fills `riga` and `caricata` from the document. 0 read; 10 not a project file of this program; -10 a
-// project file older than version 10 (the user has been warned). On any result but 0 neither `riga`
-// nor `caricata` is touched.
+// project file older than version 10 (the user has been warned); -11 a value that is no number, or one
+// for the row's boxes outside their range (the user has been told which). On any result but 0 neither
+// `riga` nor `caricata` is touched.
 int LeggiUnitaApeConvenzionale(const QByteArray &contenuto, UnitaImmobiliareApeConvenzionale &riga,
                                UnitaCaricata &caricata);
 

@@ -339,9 +339,7 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
         const NumeroLetto n = LeggiNumeroInizialeUtf8(grezzo);
         if (!n.completo) {
             nonNumero = true;
-            ctx.rapporto.Rifiuta(QStringLiteral("il campo «%1» %2 vale «%3», che non è un numero: la sua casella accetta "
-                                                "solo numeri")
-                                     .arg(nome, DoveRecord(ctx), Breve(QString::fromUtf8(grezzo).trimmed())));
+            RifiutaNonNumero(ctx, nome, QString::fromUtf8(grezzo).trimmed());
         }
         return n.valore;
     };
@@ -517,6 +515,13 @@ void RifiutaFuoriIntervallo(ContestoLettura &ctx, const QString &nome, const QSt
                                         "casella accetta")
                              .arg(nome, DoveRecord(ctx), Breve(testo), QString::number(intervallo.minimo),
                                   QString::number(intervallo.massimo)));
+}
+
+void RifiutaNonNumero(ContestoLettura &ctx, const QString &nome, const QString &testo)
+{
+    ctx.rapporto.Rifiuta(QStringLiteral("il campo «%1» %2 vale «%3», che non è un numero: la sua casella accetta "
+                                        "solo numeri")
+                             .arg(nome, DoveRecord(ctx), Breve(testo)));
 }
 
 ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int massimo, ContestoLettura &ctx,

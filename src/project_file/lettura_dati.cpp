@@ -87,10 +87,18 @@ void LeggiDatiProgetto(StatoLettura &s)
     for (const auto &[nome, campo] : {std::pair<const char *, int *>{"ambito2015", &d.ambito2015},
                                       std::pair<const char *, int *>{"categoria2", &d.categoria2}})
         if (const pugi::xml_node el = s.radice.Trova(nome)) {
-            if (const auto v = InteroLocaleDaTesto(TestoNodo(el)))
-                *campo = *v;
-            else
-                ctx.Segnala(QStringLiteral("%1: «%2» non è un numero intero, ignorato").arg(QLatin1String(nome), TestoNodo(el)));
+            // As every number box's: a text that is no whole number refuses the file, a code outside its
+            // list too.
+            const QString testo = TestoNodo(el).trimmed();
+            const auto v = InteroLocaleDaTesto(testo);
+            if (!v) {
+                RifiutaNonNumero(ctx, QLatin1String(nome), testo);
+                continue;
+            }
+            *campo = *v;
+            const std::optional<Intervallo> i = IntervalloCampo(DoveCampo::DatiProgetto, nome);
+            if (i && !ValoreAmmesso(*i, *v))
+                RifiutaFuoriIntervallo(ctx, QLatin1String(nome), testo, *i);
         }
 
     // Beside the record: the generator's picture and theta_Pint.

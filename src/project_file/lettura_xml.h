@@ -94,6 +94,8 @@ void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, C
 // Refuses the file for a number outside its field's range, naming the field, the record read and the
 // text the file holds.
 void RifiutaFuoriIntervallo(ContestoLettura &ctx, const QString &nome, const QString &testo, const Intervallo &intervallo);
+// Refuses the file for a numeric field whose text is no number (or more than one), as above.
+void RifiutaNonNumero(ContestoLettura &ctx, const QString &nome, const QString &testo);
 
 // Told of every field of a table the reader walks, read or absent from the file (nullptr: none).
 using OsservatoreCampiLetti = void (*)(const TabellaCampi &tabella, const std::string &nome, Forma forma);

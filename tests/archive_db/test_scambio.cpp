@@ -774,8 +774,10 @@ TEST_F(FileDiScambio, LEsportazioneLasciaFuoriICaratteriCheXmlNonAmmette)
 
 } // namespace
 
-// Densities that are no number, not finite, or far outside what a material can have: the import
-// goes on, and its summary names each with the record and what was stored.
+// Densities that are no number, not finite, or far outside what a material can have (the card's box
+// takes 0.01..20000): those records are left out, the others imported, and the summary names each with
+// its record and column. A text that is no number in a column no box bounds is stored as the file's rule
+// reads it, with a note; a structure with one such layer is left out whole, its layers with it.
 TEST_F(FileDiScambio, INumeriFuoriIntervalloONonNumericiSonoNominatiNelRiepilogo)
 {
     Scrivi(QStringLiteral("m.xml"),
@@ -784,18 +786,45 @@ TEST_F(FileDiScambio, INumeriFuoriIntervalloONonNumericiSonoNominatiNelRiepilogo
                       "<Record><Descrizione>Parola</Descrizione><densità>abc</densità></Record>"
                       "<Record><Descrizione>NaN</Descrizione><densità>NaN</densità></Record>"
                       "<Record><Descrizione>Enorme</Descrizione><densità>-1e30</densità></Record>"
+                      "<Record><Descrizione>Libera</Descrizione><densità>20000</densità>"
+                      "<maggiorazione>xyz</maggiorazione></Record>"
                       "</Materiali>"));
     const IntervalloColonna intervalli[] = {{QString::fromUtf8("densità"), 0.01, 20000}};
     const int prima = Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\""));
     ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("m.xml")), QStringLiteral("Materiali"), intervalli), 0);
-    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")), prima + 4) << "every record is stored";
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")), prima + 2);
+    EXPECT_EQ(NumeroRecordImportati, 2);
+    for (const char *d : {"Parola", "NaN", "Enorme"})
+        EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"Descrizione\" = '%1'").arg(QLatin1String(d))), 0)
+            << d;
     const QString riepilogo = registro.box.back().testo;
     EXPECT_EQ(registro.box.back().icona, Icona::Avviso);
-    EXPECT_TRUE(riepilogo.contains(QString::fromUtf8("record 2, densità: «abc» non è un numero finito")))
+    EXPECT_TRUE(riepilogo.contains(QString::fromUtf8("Record non importati perché un loro numero non è valido per l'archivio "
+                                                     "(gli altri record sono stati importati): 3")))
         << riepilogo.toStdString();
-    EXPECT_TRUE(riepilogo.contains(QString::fromUtf8("record 3, densità: «NaN» non è un numero finito")));
+    EXPECT_TRUE(riepilogo.contains(QString::fromUtf8("record 2, densità: «abc» non è un numero (la casella dell'archivio "
+                                                     "accetta da 0.01 a 20000)")));
+    EXPECT_TRUE(riepilogo.contains(QString::fromUtf8("record 3, densità: «NaN» non è un numero")));
     EXPECT_TRUE(riepilogo.contains(QString::fromUtf8("record 4, densità = -1e30: fuori dall'intervallo da 0.01 a 20000")));
+    EXPECT_TRUE(riepilogo.contains(QString::fromUtf8("record 5, maggiorazione: «xyz» non è un numero finito, letto come 0")));
     EXPECT_FALSE(riepilogo.contains(QStringLiteral("record 1")));
+
+    auto struttura = [](const char *descrizione, const char *densita) {
+        return QByteArray("<Record><tipologia>Pareti</tipologia><Descrizione>") + descrizione +
+               "</Descrizione><trasmittanza>0.5</trasmittanza><strato><Descrizione>intonaco</Descrizione>"
+               "<Spessore>0.02</Spessore><densità>1400</densità></strato><strato><Descrizione>laterizio</Descrizione>"
+               "<Spessore>0.2</Spessore><densità>" + densita + "</densità></strato></Record>";
+    };
+    Scrivi(QStringLiteral("s.xml"), "<StruttureEdilizie>" + struttura("Buona", "800") + struttura("Cattiva", "-5") +
+                                        "</StruttureEdilizie>");
+    const int strati = Conta(QStringLiteral("SELECT COUNT(*) FROM \"Strati\""));
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("s.xml")), QStringLiteral("StruttureEdilizie"), intervalli), 0);
+    EXPECT_EQ(NumeroRecordImportati, 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"StruttureEdilizie\" WHERE \"Descrizione\" = 'Cattiva'")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Strati\"")), strati + 2);
+    EXPECT_TRUE(registro.box.back().testo.contains(
+        QString::fromUtf8("record 2, strato 2, densità = -5: fuori dall'intervallo da 0.01 a 20000")))
+        << registro.box.back().testo.toStdString();
 }
 
 // A type one character longer than its column holds and a pattern number beyond 32 bits: stored cut and

@@ -399,6 +399,13 @@ TEST(LetturaProgetto, RisultatiSalvatiAzzeratiAdOgniCaricamento)
     EXPECT_EQ(EPglNrenSalvato, 0);
     EXPECT_EQ(EPglRenSalvato, 0);
     EXPECT_EQ(EPglNrenRifSalvato, 0);
+    // A saved result that is no number alone is not the number it begins with.
+    const RisultatoLettura sporco = LeggiDaFile(Documento(
+        "<DatiCalcolati11300_2015><EPI_nren><Totale>38.4 kWh</Totale></EPI_nren></DatiCalcolati11300_2015>"));
+    ASSERT_TRUE(sporco.Letto());
+    EXPECT_EQ(EPglNrenSalvato, 0);
+    EXPECT_TRUE(sporco.rapporto.Contiene("Risultati", "«38.4 kWh» non è un numero, ignorato"))
+        << sporco.rapporto.Testo().toStdString();
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
 }
 

@@ -186,6 +186,52 @@ TEST(LetturaApeConvenzionale, FileRifiutatiNonToccanoLaRiga)
     EXPECT_EQ(c.descrizione, "prima");
 }
 
+// A value that is no number is never read as the number it begins with, and the four values of the
+// unit's row boxes are held to their range (-0.0001..99999): the unit is not loaded, the message names
+// the field and its text, the row stays as it was.
+TEST(LetturaApeConvenzionale, NumeriNonValidiOFuoriDallaCasellaRifiutanoIlFile)
+{
+    struct Caso {
+        const char *corpo, *campo, *testo;
+    };
+    const Caso casi[] = {
+        {"<volume>300 m3</volume>", "volume", "300 m3"},
+        {"<area_pavi>abc</area_pavi>", "area_pavi", "abc"},
+        {"<area_pavi>100000</area_pavi>", "area_pavi", "100000"},
+        {"<DatiCalcolati11300_2015><EPI_nren><Totale>-5</Totale></EPI_nren></DatiCalcolati11300_2015>",
+         "EPI_nren/Totale", "-5"},
+        {"<DatiCalcolati11300_2015><EPI_ren><Totale>1E+39</Totale></EPI_ren></DatiCalcolati11300_2015>",
+         "EPI_ren/Totale", "1E+39"},
+        {"<acqua_calda>1</acqua_calda><acqua_calda_tipo_apparecchio>6x</acqua_calda_tipo_apparecchio>",
+         "acqua_calda_tipo_apparecchio", "6x"},
+        {"<ZoneTermiche><ZonaTermica><raffrescamento_impianto_installato>1.0.0</raffrescamento_impianto_installato>"
+         "</ZonaTermica></ZoneTermiche>",
+         "raffrescamento_impianto_installato", "1.0.0"},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.corpo);
+        RegistroMessaggi registro;
+        UnitaImmobiliareApeConvenzionale riga;
+        riga.datiApe_ApeConvenzionale_volume = 11;
+        const UnitaImmobiliareApeConvenzionale prima = riga;
+        UnitaCaricata c;
+        c.superficie = 7;
+        EXPECT_EQ(LeggiUnitaApeConvenzionale(Unita(QByteArray("<edificio>B</edificio>") + k.corpo), riga, c), -11);
+        ASSERT_EQ(registro.box.size(), 1u);
+        EXPECT_EQ(registro.box[0].icona, Icona::Critico);
+        EXPECT_TRUE(registro.box[0].testo.contains(QString::fromUtf8(k.campo))) << registro.box[0].testo.toStdString();
+        EXPECT_TRUE(registro.box[0].testo.contains(QString::fromUtf8(k.testo))) << registro.box[0].testo.toStdString();
+        EXPECT_EQ(riga, prima);
+        EXPECT_EQ(c.superficie, 7.f);
+        EXPECT_TRUE(c.descrizione.isEmpty());
+    }
+    // The edges of the boxes' range are read.
+    UnitaImmobiliareApeConvenzionale riga;
+    UnitaCaricata c;
+    ASSERT_EQ(LeggiUnitaApeConvenzionale(Unita("<area_pavi>99999</area_pavi>"), riga, c), 0);
+    EXPECT_EQ(c.superficie, 99999.f);
+}
+
 TEST(LetturaApeConvenzionale, FileDanneggiatoNelleImmagini)
 {
     const QByteArray m(MarcatoreElementoBinario);

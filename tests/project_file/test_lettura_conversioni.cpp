@@ -160,7 +160,7 @@ TEST(LetturaConversioni, ValoriCheIlProgrammaNonTiene)
 {
     const Letto l = Leggi(Documento(
         "<categoria>E.1(1) esc</categoria><metodo_pt>2</metodo_pt><nuovo>S</nuovo>"
-        "<ambito2015>3 piani</ambito2015><categoria2> 7 </categoria2><numero_piani>3</numero_piani>"
+        "<categoria2> 7 </categoria2><numero_piani>3</numero_piani>"
         "<datiApe_scadenza_validita>   </datiApe_scadenza_validita>"
         "<dati11300_4_FattoreCc>0</dati11300_4_FattoreCc><dati11300_4_ACS_FattoreCc>0</dati11300_4_ACS_FattoreCc>"
         "<dati11300_4_CaricoMinimoDiModulazione>0</dati11300_4_CaricoMinimoDiModulazione>"
@@ -173,7 +173,6 @@ TEST(LetturaConversioni, ValoriCheIlProgrammaNonTiene)
     EXPECT_EQ(d.categoria, "E.1(1) esclusi collegi, case di pena, conventi e caserme");
     EXPECT_EQ(d.metodo_pt, 0);
     EXPECT_EQ(d.nuovo, " ");
-    EXPECT_EQ(d.ambito2015, DatiProgettoPredefiniti.ambito2015);   // not wholly a number: kept
     EXPECT_EQ(d.categoria2, 7);
     EXPECT_EQ(d.numero_piani, 3);
     // A saved empty expiry runs ten years from the day of the opening (the tests' 05/03/2024).

@@ -2,6 +2,7 @@
 // editor's boxes read: the scan of the reader's fields, the boxes against the table, and a saved
 // project with one value pushed outside its range.
 #include "editor/pagine/caselle_reti.h"
+#include "editor/pagine/liste_fisse.h"
 #include "editor/pagine/pagine.h"
 #include "editor/regole_impianti.h"
 #include "editor/struttura_tipo.h"
@@ -163,6 +164,21 @@ TEST(LimitiCampi, EveryBoundedBoxReadsTheReadersRange)
     }
     for (const RigaSerramento &r : RigheSerramento())
         EXPECT_TRUE(IntervalloCampo(r.dove, r.elemento)) << r.elemento;
+    // A fixed list's field holds a position of its items, but for the fuel and a layer's pattern (codes
+    // beyond their lists).
+    for (const ListaFissa &l : ListeFisseProgetto()) {
+        if (!l.legame.elemento || l.legame.forma != FormaScelta::Posizione)
+            continue;
+        SCOPED_TRACE(l.lista);
+        const std::optional<Intervallo> codici = IntervalloCampo(l.legame.dove, l.legame.elemento);
+        if (std::string_view(l.legame.elemento) == "TipoCombustibile" || std::string_view(l.legame.elemento) == "pattern") {
+            EXPECT_FALSE(codici);
+            continue;
+        }
+        ASSERT_TRUE(codici);
+        EXPECT_EQ(codici->minimo, 0);
+        EXPECT_EQ(codici->massimo, double(l.voci.size() - 1));
+    }
     EXPECT_GT(contate, 150);
 }
 
@@ -322,6 +338,25 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         // A unit of the conventional certificate: its dialog's area and indices -0.0001..99999.
         {"<ProgettoDeruvod>", "datiApe_ApeConvenzionaleSuperficie0", "100000", "dati del progetto"},
         {"<ProgettoDeruvod>", "EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif59", "-1", "dati del progetto"},
+        // A placed structure's ground dialog: the ground's overall U 0.0001..1000, the soil's
+        // conductivity -0.001..20, Rsi -0.001..100000 or its -1 "the type's"; its solar gains colour
+        // 0.3..0.9; the bridges' forfeit surcharge 0..100 %.
+        {"<StrutturaEdilizia>", "trasm_pavi", "-0.5", "StrutturaEdilizia 1"},
+        {"<StrutturaEdilizia>", "lambda_ter", "21", "StrutturaEdilizia 1"},
+        {"<StrutturaEdilizia>", "Rsi", "-2", "StrutturaEdilizia 1"},
+        {"<StrutturaEdilizia>", "colore", "1e30", "StrutturaEdilizia 1"},
+        {"<StrutturaEdilizia>", "Fpt", "-5", "StrutturaEdilizia 1"},
+        // A hot-water pipe's emitters' data, held to the heating pipe's boxes (-5..200 °C).
+        {"<elementi_reteACS>", "temp_fluido_temperatura_mandata", "201", "Tubazione 1"},
+        // A zone's ventilation reference factor (its box 0..100000), a window's own glass U (0.0001..1000).
+        {"<ZonaTermica>", "ventilazione_meccanica_Fve_t", "-1", "ZonaTermica 1"},
+        {"<Serramento>", "trasm_vetro", "-1", "serramento 1 della StrutturaEdiliziaTipo 1"},
+        // A fixed list's position: the hot-water appliance's list has 13 items.
+        {"<ProgettoDeruvod>", "acqua_calda_tipo_apparecchio", "13", "dati del progetto"},
+        // The kind of intervention: a position of its list of twelve, a whole number.
+        {"<ProgettoDeruvod>", "ambito2015", "12", "dati del progetto"},
+        {"<ProgettoDeruvod>", "ambito2015", "due", "dati del progetto"},
+        {"<ProgettoDeruvod>", "categoria2", "1 bis", "dati del progetto"},
         // Text that is no number, in a bounded field and in one with no range: never read as the 0 or
         // the number it begins with.
         {"<StrutturaEdiliziaTipo>", "trasmittanza", "nan", "StrutturaEdiliziaTipo 1"},
@@ -379,6 +414,11 @@ TEST(LetturaLimiti, UnfilledFieldsAndTheRangesEdgesOfASavedProjectAreRead)
         {"<ZonaTermica>", "capacità_termica", "300"},
         // The regulation efficiency the reader sets for a 0, saved again.
         {"<ZonaTermica>", "etac", "-1"},
+        // The ground dialog's "not given, the type's" surface resistance; the last kind of intervention.
+        {"<StrutturaEdilizia>", "Rse", "-1"},
+        {"<ProgettoDeruvod>", "ambito2015", "11"},
+        {"<ProgettoDeruvod>", "acqua_calda_tipo_apparecchio", "-1"},
+        {"<ProgettoDeruvod>", "acqua_calda_tipo_apparecchio", "12"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(std::string(c.elemento) + " " + c.valore);
