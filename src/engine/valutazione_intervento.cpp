@@ -189,7 +189,7 @@ void GeneratorePrincipaleDaArchivio(const QVariantMap &r)
 // The project's copy of an archive generator as the archive's row gives it to the plant.
 QVariantMap RigaDaCopia(const GeneratoreArchivio &g)
 {
-    return {{QStringLiteral("ID_generatore"), g.id},
+    QVariantMap riga{{QStringLiteral("ID_generatore"), g.id},
             {QStringLiteral("Tipo"), g.tipo},
             {QStringLiteral("PotenzaNom"), g.PotenzaNom},
             {QStringLiteral("Rend100"), g.Rend100},
@@ -208,6 +208,10 @@ QVariantMap RigaDaCopia(const GeneratoreArchivio &g)
             {QStringLiteral("Modello"), g.modello},
             {QStringLiteral("Marca"), g.marca},
             {QStringLiteral("Combustibile"), g.Combustibile}};
+    // A heat pump's grid is of its system (source and sink): the row's, where it gave one.
+    if (g.TipologiaSistema >= 0)
+        riga.insert(QStringLiteral("TipologiaSistema"), g.TipologiaSistema);
+    return riga;
 }
 
 // The slot number after a code's first character ("S12" gives 12); 0 when no digits follow.
