@@ -15,6 +15,7 @@
 #include "engine/riferimento.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
+#include "engine/valutazione_intervento.h"
 #include "engine/verifiche_componenti.h"
 #include "model/abitazioni.h"
 #include "model/aree_solari.h"
@@ -1253,6 +1254,10 @@ void VerificaDatiCalcolo()
     VerificaRinnovabiliEServizi();
     NoteEfficienzeIllimitate();
     VerificaAssunzioniAmbito();
+    // A certificate's recommendation whose generator is lost would print figures the project cannot give
+    // again, or the building as it is for the interventions together.
+    for (const QString &n : InterventiSenzaGeneratore())
+        Nota(n, true);
     for (const QString &avviso : ElencoAvvisiFabbisogno.Testi())
         ElencoNote.Aggiungi(avviso);
 }

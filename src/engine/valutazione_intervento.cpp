@@ -304,6 +304,23 @@ std::optional<QVariantMap> GeneratoreInterventoDelProgetto(int k)
     return riga;
 }
 
+QStringList InterventiSenzaGeneratore()
+{
+    QStringList note;
+    const DatiApe &ape = DatiProgetto.datiApe;
+    // The conventional certificates carry no recommendation.
+    if (ape.ApeConvenzionale == 1)
+        return note;
+    for (int k = 1; k <= NumeroInterventiApe; ++k) {
+        const int id = ape.NuovoID_generatore[std::size_t(k)];
+        if (!(ape.InterventoEpi[std::size_t(k)] > 0) || id <= 0 || ape.GeneratoreNew_[std::size_t(k)].id == id)
+            continue;
+        if (!ambienteCalcolo().RigaGeneratore(id))
+            note << GeneratoreInterventoMancante(k);
+    }
+    return note;
+}
+
 QString GeneratoreInterventoMancante(int k)
 {
     return QStringLiteral("Raccomandazione %1: il nuovo generatore non è nel progetto né nell'archivio dei generatori "
@@ -570,7 +587,10 @@ bool MostraGeneratoreIntervento(int k, int id, std::array<QString, 5> &etichette
 {
     if (k < 1 || k > NumeroInterventiApe || id <= 0)
         return false;
-    const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(id);
+    // The project's copy, which the evaluation computes on, for the key it holds.
+    const GeneratoreArchivio &copia = DatiProgetto.datiApe.GeneratoreNew_[std::size_t(k)];
+    const std::optional<QVariantMap> riga =
+        copia.id == id ? std::optional<QVariantMap>(RigaDaCopia(copia)) : ambienteCalcolo().RigaGeneratore(id);
     if (!riga)
         return false;
     static const char *const caldaie[] = {"Standard", "A bassa temperatura", "A condensazione "};

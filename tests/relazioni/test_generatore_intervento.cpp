@@ -10,7 +10,12 @@
 #include "engine/stato_calcolo.h"
 #include "engine/valutazione_intervento.h"
 #include "engine/riferimento.h"
+#include "exports/ape2015/ape2015.h"
+#include "exports/esportazione.h"
 #include "model/progetto.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +71,44 @@ TEST(GeneratoreIntervento, AHeatPumpFromTheProjectsCopyIsTheArchivesMachine)
                                               {"Rend100", 0.86}, {"TipoCombustibile", 0}, {"TipologiaGenerazione", 1}};
         EXPECT_FLOAT_EQ(IndiceDopo(), conRiga) << "a boiler under the key";
         EXPECT_FLOAT_EQ(IndiceRaggiungibile(), insiemeConRiga) << "a boiler under the key";
+    }
+}
+
+// Neither the copy nor the archive holds a recommended intervention's generator (a project older than
+// the copy, the row deleted): the calculation says which intervention cannot be computed and is not
+// valid, so that neither the certificate nor a file prints the building as it is, or the best class of
+// an index of 0, as what the interventions reach.
+TEST(GeneratoreIntervento, WithoutTheCopyOrTheRowNoFileIsWritten)
+{
+    AmbienteProva ambiente;
+    GeneraProgetto(ambiente, 5);
+    DatiApe &a = DatiProgetto.datiApe;
+    a.Tipo_intervento[2] = 2;
+    a.NuovoID_generatore[2] = 61;
+    a.InterventoEpi[2] = 42;
+    a.InterventoAnni[2] = 6;
+    a.Intervento[2] = QStringLiteral("Pompa di calore acqua-acqua");
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("ape.xml"));
+    for (const bool riga : {true, false}) {
+        SCOPED_TRACE(riga ? "the archive's row" : "no row, no copy");
+        a.GeneratoreNew_[2] = GeneratoreArchivio{};
+        if (riga)
+            ambiente.generatori[61] = PompaAcquaAcqua;
+        else
+            ambiente.generatori.erase(61);
+        EseguiCalcolo();
+        const QString note = QStringList(ElencoNote.Testi().begin(), ElencoNote.Testi().end()).join(u'\n');
+        const bool nota = note.contains(QStringLiteral("Raccomandazione 2: il nuovo generatore"));
+        EXPECT_EQ(nota, !riga) << note.toStdString();
+        EXPECT_EQ(CalcoloNonValido != 0, !riga);
+        if (!riga) {
+            QFile::remove(percorso);
+            const EsitoEsportazione e = EsportaXMLAPE2015(percorso, QStringLiteral("cti"));
+            EXPECT_FALSE(e.scritto());
+            EXPECT_TRUE(e.messaggio.contains(QStringLiteral("Raccomandazione 2"))) << e.messaggio.toStdString();
+            EXPECT_FALSE(QFile::exists(percorso));
+        }
     }
 }
 
