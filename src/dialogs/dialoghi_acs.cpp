@@ -188,21 +188,39 @@ const SceltaDialogo ScelteAusiliariPDCACS[] = {
     {"Combo1", "dati11300_4_ACS_ausiliari_distribuzione_velocita_funzionamento", B::DatiProgetto},
 };
 
-std::span<const SceltaDialogo> ScelteAusiliari(bool acquaCalda)
+// The replacement generator's heat pump: the scenario's own copy, so that its window never changes the
+// plant the certificate is computed on.
+const CampoDialogo CampiAusiliariPDCSostituzione[] = {
+    {"Text3", "miglioramenti_dati11300_4_ausiliari_distribuzione_potenza_elettrica", B::DatiProgetto,
+     limiti::PotenzaPompaDistribuzionePDC.minimo, limiti::PotenzaPompaDistribuzionePDC.massimo, "Valore", 0,
+     "######0", "########0"},
+};
+const SceltaDialogo ScelteAusiliariPDCSostituzione[] = {
+    {"Combo4", "miglioramenti_dati11300_4_ausiliari_distribuzione_modalita_funzionamento", B::DatiProgetto},
+    {"Combo1", "miglioramenti_dati11300_4_ausiliari_distribuzione_velocita_funzionamento", B::DatiProgetto},
+};
+
+std::span<const SceltaDialogo> ScelteAusiliari(CircuitoPDC circuito)
 {
-    if (acquaCalda)
-        return ScelteAusiliariPDCACS;
+    switch (circuito) {
+    case CircuitoPDC::AcquaCalda: return ScelteAusiliariPDCACS;
+    case CircuitoPDC::Sostituzione: return ScelteAusiliariPDCSostituzione;
+    case CircuitoPDC::Riscaldamento: break;
+    }
     return ScelteAusiliariPDC;
 }
 
 } // namespace
 
-ControlloreAusiliariPDC::ControlloreAusiliariPDC(bool acquaCalda) : acquaCalda_(acquaCalda)
+ControlloreAusiliariPDC::ControlloreAusiliariPDC(CircuitoPDC circuito) : circuito_(circuito)
 {
+    const bool acquaCalda = circuito == CircuitoPDC::AcquaCalda;
     titolo_ = acquaCalda ? QStringLiteral("Ausiliari dei sottosistemi di distr. PDC per ACS")
                          : QStringLiteral("Ausiliari dei sottosistemi di distribuzione PDC");
     if (acquaCalda)
         ImpostaCampi(CampiAusiliariPDCACS);
+    else if (circuito == CircuitoPDC::Sostituzione)
+        ImpostaCampi(CampiAusiliariPDCSostituzione);
     else
         ImpostaCampi(CampiAusiliariPDC);
 }
@@ -215,10 +233,11 @@ void ControlloreAusiliariPDC::AlCaricamento()
     Controllo(QStringLiteral("Etichetta_Combo1")).testo = QStringLiteral("Velocità di funzionamento");
     Controllo(QStringLiteral("Combo4")).elementi = {QStringLiteral("Continua"), QStringLiteral("Intermittente")};
     Controllo(QStringLiteral("Combo1")).elementi = {QStringLiteral("Costante"), QStringLiteral("Non costante")};
-    Fotografa(ScelteAusiliari(acquaCalda_));
+    Fotografa(ScelteAusiliari(circuito_));
     FotografaCampi();
-    const DatiPompaCalore &p =
-        acquaCalda_ ? DatiProgetto.dati11300_ACS.pompa_calore : DatiProgetto.dati11300.pompa_calore;
+    const DatiPompaCalore &p = circuito_ == CircuitoPDC::AcquaCalda     ? DatiProgetto.dati11300_ACS.pompa_calore
+                               : circuito_ == CircuitoPDC::Sostituzione ? DatiProgetto.miglioramenti.dati11300.pompa_calore
+                                                                        : DatiProgetto.dati11300.pompa_calore;
     Seleziona(*this, QStringLiteral("Combo4"), p.ausiliari_distribuzione_modalita_funzionamento);
     Seleziona(*this, QStringLiteral("Combo1"), p.ausiliari_distribuzione_velocita_funzionamento);
     MostraCampi(true);
@@ -226,7 +245,7 @@ void ControlloreAusiliariPDC::AlCaricamento()
 
 void ControlloreAusiliariPDC::AlClic(const QString &controllo, int indice)
 {
-    for (const SceltaDialogo &s : ScelteAusiliari(acquaCalda_))
+    for (const SceltaDialogo &s : ScelteAusiliari(circuito_))
         if (controllo == L(s.controllo))
             ScriviValore(s.bersaglio, s.elemento, indice);
 }

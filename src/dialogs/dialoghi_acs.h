@@ -69,9 +69,13 @@ private:
 // ---- Distribution pump of a heat pump: the heating one (frmAuxDistrPDC) or the hot-water one
 // (frmAuxDistrPDCACS); the three values are written at once and Annulla puts back the opening ones -------
 
+// The heating heat pump's pump, the hot-water one's, or the replacement generator's of the scenario
+// (frmAuxDistrPDCSostituzione, the `miglioramenti_` copy).
+enum class CircuitoPDC : unsigned char { Riscaldamento, AcquaCalda, Sostituzione };
+
 class ControlloreAusiliariPDC final : public ControlloreDialogo {
 public:
-    explicit ControlloreAusiliariPDC(bool acquaCalda);
+    explicit ControlloreAusiliariPDC(CircuitoPDC circuito);
 
 protected:
     void AlCaricamento() override;
@@ -79,7 +83,7 @@ protected:
     void Ok() override;
 
 private:
-    bool acquaCalda_;
+    CircuitoPDC circuito_;
 };
 
 // ---- Daily hot-water volume (litrigiorno) ----------------------------------------------------------------

@@ -500,8 +500,15 @@ void ControlloreRaccomandazioni::SostituitoCon()
     for (int i = 0; i < 5; ++i)
         etichette[std::size_t(i)] = Testo(QString::fromLatin1(EtichetteNuovoGeneratore[i]));
     const int primaDellaScelta = CarrierDopo();
-    if (!MostraGeneratoreIntervento(k_, id, etichette))
+    // A generator picked in the archive is its row as it is now, even under the key of the project's copy.
+    GeneratoreArchivio &copia = DatiProgetto.datiApe.GeneratoreNew_[std::size_t(k_)];
+    const int tenuto = copia.id;
+    if (copia.id == id)
+        copia.id = 0;
+    if (!MostraGeneratoreIntervento(k_, id, etichette)) {
+        copia.id = tenuto;
         return;
+    }
     for (int i = 0; i < 5; ++i)
         Controllo(QString::fromLatin1(EtichetteNuovoGeneratore[i])).testo = etichette[std::size_t(i)];
     // The price after is of the new generator's carrier, in its unit, as soon as it is picked: a price
@@ -520,13 +527,15 @@ int ControlloreRaccomandazioni::CarrierDopo() const
     const auto k = std::size_t(k_);
     if (ape.Tipo_intervento[k] != 2 || ape.NuovoID_generatore[k] <= 0)
         return CombustibilePrezzoIntervento(ape.Tipo_intervento[k]);
-    // The archive's row of the generator picked; the evaluation's copy of it where the archive has none.
-    if (const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(ape.NuovoID_generatore[k])) {
-        if (riga->value(QStringLiteral("Tipo")).toInt() == 1)
-            return 11;
-        return riga->value(QStringLiteral("TipoCombustibile")).toInt();
-    }
+    // The project's copy of the generator picked, which the evaluation computes on, whatever the archive now
+    // holds under its key; the archive's row for a generator just picked, not copied yet.
     const GeneratoreArchivio &g = ape.GeneratoreNew_[k];
+    if (g.id != ape.NuovoID_generatore[k])
+        if (const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(ape.NuovoID_generatore[k])) {
+            if (riga->value(QStringLiteral("Tipo")).toInt() == 1)
+                return 11;
+            return riga->value(QStringLiteral("TipoCombustibile")).toInt();
+        }
     return g.tipo == 1 ? 11 : g.TipoCombustibile;
 }
 
@@ -605,6 +614,7 @@ void ControlloreRaccomandazioni::Calcola()
     Controllo("CommandAnnullaSost").abilitato = e.sostituzioni;
     ep_ = e.EPglNrenDopo;
     anni_ = e.anni;
+    motivoNonCalcolabile_ = e.calcolabile ? QString() : e.motivo;
     if (!e.calcolabile) {
         calcolato_ = peggiora_ = false;
         messaggi().Mostra(e.motivo, Pulsanti::Ok, Icona::Avviso, QStringLiteral("Raccomandazioni"));
@@ -630,6 +640,11 @@ QString ControlloreRaccomandazioni::AvvisoNessunMiglioramento() const
 
 void ControlloreRaccomandazioni::Ok()
 {
+    // An intervention that cannot be computed has no index to store: 0 would print as the best class.
+    if (!motivoNonCalcolabile_.isEmpty()) {
+        messaggi().Mostra(motivoNonCalcolabile_, Pulsanti::Ok, Icona::Avviso, QStringLiteral("Raccomandazioni"));
+        return;
+    }
     // Never stored as a recommendation: the window stays open for a change or "Annulla".
     if (calcolato_ && peggiora_) {
         messaggi().Mostra(AvvisoNessunMiglioramento(), Pulsanti::Ok, Icona::Avviso, QString());

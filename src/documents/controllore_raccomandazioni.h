@@ -141,6 +141,7 @@ private:
     bool chiuso_ = false;
     bool avvisoMostrato_ = false;
     bool calcolato_ = false, peggiora_ = false;
+    QString motivoNonCalcolabile_;   // the last calculation's, when it could not compute the intervention
     QString AvvisoNessunMiglioramento() const;
 };
 

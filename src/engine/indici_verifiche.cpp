@@ -15,6 +15,7 @@
 #include "engine/riferimento.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
+#include "engine/valutazione_intervento.h"
 #include "engine/verifiche_componenti.h"
 #include "model/abitazioni.h"
 #include "model/aree_solari.h"
@@ -895,6 +896,12 @@ void VerificaDatiEdificio()
              true);
     if (d.categoria.trimmed().isEmpty())
         Nota(QStringLiteral("Categoria dell'edificio non definita"), true);
+    else if (CategoriaDellElenco(d.categoria).isEmpty() && !CategoriaE11Incompleta(d.categoria))
+        // Each rule would read a category of no list its own way: residential for one, not for another.
+        Nota(QStringLiteral("La categoria dell'edificio «%1» non è tra quelle del D.P.R. 412/93 (art. 3): sceglierla nei "
+                            "dati generali")
+                 .arg(d.categoria.trimmed()),
+             true);
     if (d.area_pavi <= 0)
         Nota(QStringLiteral("La superficie utile totale dell'edificio non può essere nulla"), true);
     if (d.datiApe.EPgl_nren_simili_esistenti == 0)
@@ -1253,6 +1260,10 @@ void VerificaDatiCalcolo()
     VerificaRinnovabiliEServizi();
     NoteEfficienzeIllimitate();
     VerificaAssunzioniAmbito();
+    // A certificate's recommendation whose generator is lost would print figures the project cannot give
+    // again, or the building as it is for the interventions together.
+    for (const QString &n : InterventiSenzaGeneratore())
+        Nota(n, true);
     for (const QString &avviso : ElencoAvvisiFabbisogno.Testi())
         ElencoNote.Aggiungi(avviso);
 }

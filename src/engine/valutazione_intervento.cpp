@@ -189,7 +189,7 @@ void GeneratorePrincipaleDaArchivio(const QVariantMap &r)
 // The project's copy of an archive generator as the archive's row gives it to the plant.
 QVariantMap RigaDaCopia(const GeneratoreArchivio &g)
 {
-    return {{QStringLiteral("ID_generatore"), g.id},
+    QVariantMap riga{{QStringLiteral("ID_generatore"), g.id},
             {QStringLiteral("Tipo"), g.tipo},
             {QStringLiteral("PotenzaNom"), g.PotenzaNom},
             {QStringLiteral("Rend100"), g.Rend100},
@@ -208,6 +208,10 @@ QVariantMap RigaDaCopia(const GeneratoreArchivio &g)
             {QStringLiteral("Modello"), g.modello},
             {QStringLiteral("Marca"), g.marca},
             {QStringLiteral("Combustibile"), g.Combustibile}};
+    // A heat pump's grid is of its system (source and sink): the row's, where it gave one.
+    if (g.TipologiaSistema >= 0)
+        riga.insert(QStringLiteral("TipologiaSistema"), g.TipologiaSistema);
+    return riga;
 }
 
 // The slot number after a code's first character ("S12" gives 12); 0 when no digits follow.
@@ -298,6 +302,23 @@ std::optional<QVariantMap> GeneratoreInterventoDelProgetto(int k)
     if (riga)
         copia = RecordDaArchivio(*riga, copia);
     return riga;
+}
+
+QStringList InterventiSenzaGeneratore()
+{
+    QStringList note;
+    const DatiApe &ape = DatiProgetto.datiApe;
+    // The conventional certificates carry no recommendation.
+    if (ape.ApeConvenzionale == 1)
+        return note;
+    for (int k = 1; k <= NumeroInterventiApe; ++k) {
+        const int id = ape.NuovoID_generatore[std::size_t(k)];
+        if (!(ape.InterventoEpi[std::size_t(k)] > 0) || id <= 0 || ape.GeneratoreNew_[std::size_t(k)].id == id)
+            continue;
+        if (!ambienteCalcolo().RigaGeneratore(id))
+            note << GeneratoreInterventoMancante(k);
+    }
+    return note;
 }
 
 QString GeneratoreInterventoMancante(int k)
@@ -566,7 +587,10 @@ bool MostraGeneratoreIntervento(int k, int id, std::array<QString, 5> &etichette
 {
     if (k < 1 || k > NumeroInterventiApe || id <= 0)
         return false;
-    const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(id);
+    // The project's copy, which the evaluation computes on, for the key it holds.
+    const GeneratoreArchivio &copia = DatiProgetto.datiApe.GeneratoreNew_[std::size_t(k)];
+    const std::optional<QVariantMap> riga =
+        copia.id == id ? std::optional<QVariantMap>(RigaDaCopia(copia)) : ambienteCalcolo().RigaGeneratore(id);
     if (!riga)
         return false;
     static const char *const caldaie[] = {"Standard", "A bassa temperatura", "A condensazione "};

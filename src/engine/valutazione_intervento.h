@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <array>
@@ -113,8 +114,9 @@ void TempoRitornoIntervento(float EPglPrima, float EPglDopo, double risparmio, C
                             QString &testo);
 
 // The five labels of the new generator (Tipologia generazione, Tipo caldaia, Tipologia, Modello, Marca)
-// from the archive row of `id`; a coded value outside its table leaves its label as it was. False, with
-// nothing changed, when the archive has no such row. On success NuovoID_generatore(k) = id.
+// from the project's copy when it is of key `id`, else from the archive row of `id`; a coded value
+// outside its table leaves its label as it was. False, with nothing changed, when neither holds it. On
+// success NuovoID_generatore(k) = id.
 bool MostraGeneratoreIntervento(int k, int id, std::array<QString, 5> &etichette);
 
 // The new generator of intervention k (1..6) as an archive row: the project's own copy
@@ -123,6 +125,9 @@ bool MostraGeneratoreIntervento(int k, int id, std::array<QString, 5> &etichette
 std::optional<QVariantMap> GeneratoreInterventoDelProgetto(int k);
 // The note of an intervention whose new generator is missing.
 QString GeneratoreInterventoMancante(int k);
+// The notes of the recommended interventions whose new generator neither the project's copy nor the
+// archive holds: their figures, and those of the interventions together, cannot be computed again.
+QStringList InterventiSenzaGeneratore();
 
 // Generation kind of the plant from the archive's TipologiaGenerazione (empty: 9).
 int TipoGenerazioneDaArchivio(std::optional<int> tipologia);

@@ -38,6 +38,24 @@ float VolumeAbitazione(float superficie)
     return 250;
 }
 
+const std::array<const char *, 15> CategorieDPR412 = {
+    "E.1(1) collegi, case di pena, conventi e caserme", "E.1(1) esclusi collegi, case di pena, conventi e caserme",
+    "E.1(2)", "E.1(3)", "E.2", "E.3", "E.4(1)", "E.4(2)", "E.4(3)", "E.5", "E.6(1)", "E.6(2)", "E.6(3)", "E.7", "E.8"};
+
+QString CategoriaDellElenco(const QString &testo)
+{
+    const QString t = QString(testo).remove(QLatin1Char(' '));
+    for (const char *c : CategorieDPR412)
+        if (t == QString::fromUtf8(c).remove(QLatin1Char(' ')))
+            return QString::fromUtf8(c);
+    return {};
+}
+
+bool CategoriaE11Incompleta(const QString &testo)
+{
+    return QString(testo).remove(QLatin1Char(' ')) == QLatin1String("E.1(1)");
+}
+
 bool CategoriaAbitativa(const QString &categoria)
 {
     const QString c = categoria.trimmed();

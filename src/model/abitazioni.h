@@ -42,6 +42,14 @@ extern const std::array<FasciaAbitazione, 3> FasceAbitazione;
 // The daily volume of a dwelling of useful floor area Su [l/day].
 float VolumeAbitazione(float superficie);
 
+// The use categories of DPR 412/93 art. 3 as the project keeps them (the general page's list).
+extern const std::array<const char *, 15> CategorieDPR412;
+// The list's category a text names, blanks anywhere ignored ("E.1 (2)" names "E.1(2)"); empty for any
+// other text. The bare "E.1(1)" names none: the two E.1(1) entries differ by what they exclude.
+QString CategoriaDellElenco(const QString &testo);
+// Whether a text is the bare class E.1(1), blanks anywhere ignored ("E.1 (1)" as older files write it).
+bool CategoriaE11Incompleta(const QString &testo);
+
 // The categories whose internal gains are a dwelling's (UNI/TS 11300-1: E.1(1) and E.1(2)).
 bool CategoriaAbitativa(const QString &categoria);
 

@@ -3,6 +3,7 @@
 #include "model/orologio.h"
 #include "model/progetto.h"
 #include "model/immagini_xml.h"
+#include "model/abitazioni.h"
 #include "project_file/lettura_sezioni.h"
 #include "project_file/lettura_valori.h"
 
@@ -128,10 +129,16 @@ void LeggiDatiProgetto(StatoLettura &s)
         d.categoria = QStringLiteral("E.1(1) esclusi collegi, case di pena, conventi e caserme");
     // DPR 412/93 art. 3: E.1(1) is a dwelling lived in all year, of the residential group; a file that
     // names only the class is read as the editor's list names it, the user told.
-    if (d.categoria.trimmed() == QLatin1String("E.1(1)")) {
+    // Older files write it "E.1 (1)". Every other category is the list's, whatever blanks the file put in
+    // it: each rule reads the category as the list spells it, and would read another spelling its own way.
+    if (CategoriaE11Incompleta(d.categoria)) {
+        const QString letta = d.categoria.trimmed();
         d.categoria = QStringLiteral("E.1(1) esclusi collegi, case di pena, conventi e caserme");
-        ctx.Segnala(QStringLiteral("categoria: «E.1(1)» incompleta, letta come «%1» (residenziale, DPR 412/93 art. 3): "
-                                   "controllare la categoria nei dati generali").arg(d.categoria));
+        ctx.Segnala(QStringLiteral("categoria: «%1» incompleta, letta come «%2» (residenziale, DPR 412/93 art. 3): "
+                                   "controllare la categoria nei dati generali").arg(letta, d.categoria));
+    } else if (const QString elenco = CategoriaDellElenco(d.categoria); !elenco.isEmpty() && elenco != d.categoria.trimmed()) {
+        ctx.Segnala(QStringLiteral("categoria: «%1» letta come «%2»").arg(d.categoria.trimmed(), elenco));
+        d.categoria = elenco;
     }
     if (d.metodo_pt != 0)
         ctx.Segnala(QStringLiteral("metodo_pt: «%1» non conservato, ora 0").arg(d.metodo_pt));

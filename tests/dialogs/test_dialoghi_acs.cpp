@@ -410,7 +410,7 @@ TEST_F(DialoghiAcs, HotWaterHeatPumpPumpIsEditedLiveAndAnnullaPutsItBack)
 {
     DatiPompaCalore &p = DatiProgetto.dati11300_ACS.pompa_calore;
     p.ausiliari_distribuzione_potenza_elettrica = 45;
-    auto d = Apri<ControlloreAusiliariPDC>(true);
+    auto d = Apri<ControlloreAusiliariPDC>(CircuitoPDC::AcquaCalda);
     EXPECT_EQ(d->Titolo(), "Ausiliari dei sottosistemi di distr. PDC per ACS");
     EXPECT_EQ(d->Testo(QStringLiteral("Text3")), "45");
     EXPECT_EQ(d->Controllo(QStringLiteral("Combo4")).elementi, (QStringList{"Continua", "Intermittente"}));
@@ -429,7 +429,7 @@ TEST_F(DialoghiAcs, HotWaterHeatPumpPumpIsEditedLiveAndAnnullaPutsItBack)
     EXPECT_EQ(p.ausiliari_distribuzione_velocita_funzionamento, 0);
     EXPECT_FALSE(ProgettoModificato);
 
-    auto o = Apri<ControlloreAusiliariPDC>(true);
+    auto o = Apri<ControlloreAusiliariPDC>(CircuitoPDC::AcquaCalda);
     DigitaNelDialogo(*o, QStringLiteral("Text3"), QStringLiteral("80"));
     o->Premi(QStringLiteral("Ok"));
     EXPECT_FLOAT_EQ(p.ausiliari_distribuzione_potenza_elettrica, 80);
@@ -443,7 +443,7 @@ TEST_F(DialoghiAcs, HeatingHeatPumpPumpEditsItsOwnFields)
     DatiPompaCalore &acs = DatiProgetto.dati11300_ACS.pompa_calore;
     riscaldamento.ausiliari_distribuzione_potenza_elettrica = 120;
     acs.ausiliari_distribuzione_potenza_elettrica = 45;
-    auto d = Apri<ControlloreAusiliariPDC>(false);
+    auto d = Apri<ControlloreAusiliariPDC>(CircuitoPDC::Riscaldamento);
     EXPECT_EQ(d->Titolo(), "Ausiliari dei sottosistemi di distribuzione PDC");
     EXPECT_EQ(d->Testo(QStringLiteral("Frame1")), "Pompa del circuito di distribuzione secondaria idronica");
     EXPECT_EQ(d->Testo(QStringLiteral("Text3")), "120");
@@ -689,7 +689,7 @@ public:
     RispostaDialogo Mostra(const QString &nome, const QVariantMap &) override
     {
         chiamati << nome;
-        ControlloreAusiliariPDC d(true);
+        ControlloreAusiliariPDC d(CircuitoPDC::AcquaCalda);
         d.Carica();
         DigitaNelDialogo(d, QStringLiteral("Text3"), QStringLiteral("350"));
         d.Scegli(QStringLiteral("Combo4"), 1);

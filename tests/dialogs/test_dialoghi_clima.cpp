@@ -234,7 +234,7 @@ TEST_F(LocalitaRiferimentoArchivio, WindPickerThroughTheProviderAnswersWhatTheCl
     });
     const RispostaDialogo r = fornitoreDialoghi().Mostra(QStringLiteral("calcolo_velven"), {});
     for (const char *n : {"calcolo_te", "frmInputCurveCoge", "frmAccumulatoreBio", "frmAccumulatore", "frmAccumulatoreCoge",
-                          "frmAuxDistrPDC", "frmAuxDistrPDCACS", "litrigiorno", "litriora", "calcolo_irr", "calcolo_velven", "frmFotovPicco",
+                          "frmAuxDistrPDC", "frmAuxDistrPDCACS", "frmAuxDistrPDCSostituzione", "litrigiorno", "litriora", "calcolo_irr", "calcolo_velven", "frmFotovPicco",
                           "frmRecuperoDocce", "frmPDCACS", "inboxs"})
         RegistraDialogo(QString::fromLatin1(n), {});
     InstallaFornitoreDialoghi(&dialoghi);

@@ -35,7 +35,7 @@
 namespace {
 
 const char *const Nomi[] = {"calcolo_te",       "frmInputCurveCoge", "frmAccumulatoreBio", "frmAccumulatore",
-                            "frmAccumulatoreCoge", "frmAuxDistrPDC", "frmAuxDistrPDCACS", "litrigiorno",     "litriora",
+                            "frmAccumulatoreCoge", "frmAuxDistrPDC", "frmAuxDistrPDCACS", "frmAuxDistrPDCSostituzione", "litrigiorno",     "litriora",
                             "calcolo_irr",      "calcolo_velven",    "frmFotovPicco",      "frmRecuperoDocce",
                             "frmPDCACS"};
 

@@ -569,6 +569,50 @@ TEST_F(ProvaRaccomandazioni, PompaDiCaloreDallArchivio)
     EXPECT_EQ(c->Testo("Text1(3)"), Formato(c->Costi().costoDopo, u"0.00"));
 }
 
+// The intervention's generator is the project's copy: another machine put under its key in the archive
+// changes neither the labels nor the carrier the price after is of; without the copy and the row, the
+// intervention cannot be computed and Ok stores nothing (an index of 0 would print as the best class).
+TEST_F(ProvaRaccomandazioni, IlGeneratoreEQuelloDellaCopiaDelProgetto)
+{
+    DatiApe &a = DatiProgetto.datiApe;
+    DatiProgetto.TipoCombustibile = 0;
+    a.Tipo_intervento[1] = 2;
+    a.NuovoID_generatore[1] = 21;
+    GeneratoreArchivio &copia = a.GeneratoreNew_[1];
+    copia.id = 21;
+    copia.tipo = 0;
+    copia.TipologiaGenerazione = 1;
+    copia.TipoCombustibile = 2;   // gas oil, priced by the kg
+    copia.PotenzaNom = 24;
+    copia.Rend100 = 0.95f;
+    copia.modello = QStringLiteral("Caldaia 24");
+    copia.marca = QStringLiteral("Termo");
+    ambiente.generatori[21] = QVariantMap{{"ID_generatore", 21}, {"Tipo", 1}, {"TipoCombustibile", 11},
+                                          {"Modello", "PDC 12"}, {"Marca", "Pompe"}, {"PotenzaNom", 12.0}};
+    auto c = Apri(1);
+    EXPECT_EQ(c->Testo("Label3(7)"), "Caldaia 24");
+    EXPECT_EQ(c->Testo("Label3(8)"), "Termo");
+    EXPECT_TRUE(c->Testo("Label2(3)").endsWith("[€/kg]")) << c->Testo("Label2(3)").toStdString();
+    c->Annulla();
+
+    a.NuovoID_generatore[1] = 99;
+    auto d = Apri(1);
+    d->Cambia("Text1(0)", "5000");
+    d->Esci("Text1(0)");
+    registro.box.clear();
+    d->Calcola();
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_TRUE(registro.box[0].testo.contains("non può essere calcolato")) << registro.box[0].testo.toStdString();
+    EXPECT_EQ(d->Testo("LabelDopo"), "Non calcolabile");
+    d->Ok();
+    EXPECT_FALSE(d->Chiuso());
+    EXPECT_EQ(registro.box.size(), 2u);
+    EXPECT_EQ(a.Costo_investimento[1], 0) << "nothing stored";
+    d->Annulla();
+    EXPECT_EQ(ep, 55);
+    EXPECT_EQ(anni, 7);
+}
+
 // ---- The window offscreen ----------------------------------------------------------------------------
 
 TEST_F(ProvaRaccomandazioni, FinestraPerOgniTipologia)

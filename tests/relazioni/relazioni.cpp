@@ -1,5 +1,7 @@
 #include "relazioni.h"
 
+#include "exports/supporto_esportazioni.h"
+
 #include "engine/calcolo.h"
 #include "engine/classi_energetiche.h"
 #include "engine/indici_verifiche.h"
@@ -169,3 +171,27 @@ void SegnalaRottura(const char *relazione, const ProgettoGenerato &p, const QStr
 }
 
 void Calcola() { EseguiCalcolo(); }
+
+// The certificate's own data, which the generator leaves empty and the national file requires, filled
+// as the export tests fill them; the drawn use, dwellings, kind of works, public flag, site and lifts
+// kept. The region as the national file's list spells it: the archive's rows carry it with blanks
+// (" Lombardia ") or as "Valle d'Aosta", which the list does not hold, and the rules read it trimmed.
+void DatiDelCertificato()
+{
+    const TipoDatiProgetto prima = DatiProgetto;
+    RiempiCertificato();
+    TipoDatiProgetto &d = DatiProgetto;
+    d.categoria = prima.categoria;
+    d.numero_appartamenti = prima.numero_appartamenti;
+    d.ambito2015 = prima.ambito2015;
+    d.EdificioPubblico = prima.EdificioPubblico;
+    d.latitudine_effettiva = prima.latitudine_effettiva;
+    d.longitudine_effettiva = prima.longitudine_effettiva;
+    d.trasporto = prima.trasporto;
+    if (prima.anno_costruzione > 0)
+        d.anno_costruzione = prima.anno_costruzione;
+    QString &regione = d.DatiClimatici.regione;
+    regione = regione.trimmed();
+    if (regione == QLatin1String("Valle d'Aosta"))
+        regione = QStringLiteral("Aosta");
+}

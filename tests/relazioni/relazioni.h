@@ -36,3 +36,7 @@ void SegnalaRottura(const char *relazione, const ProgettoGenerato &p, const QStr
 
 // The whole calculation of the open project, as the calculation command runs it.
 void Calcola();
+
+// The certificate's own data, which the generator leaves empty and the national file requires, filled
+// as the export tests fill them; the generated project's use, dwellings, works, site and lifts kept.
+void DatiDelCertificato();

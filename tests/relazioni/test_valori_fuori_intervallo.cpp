@@ -1,5 +1,5 @@
 // A value outside its box's range put into a generated project's saved file (a U, an area, an
-// efficiency, a power, a year, a count) never reaches a calculation, a certificate or an export: the
+// efficiency, a power, a year, a date, a count) never reaches a calculation, a certificate or an export: the
 // file is refused at reading, naming the field and the value, and the open project stays as it was.
 #include "ambiente_prova.h"
 #include "generatore_progetti.h"
@@ -23,7 +23,8 @@ struct Alterazione {
 };
 
 // The boxes' ranges: U -0.001..1000 W/m²K, useful floor area -0.0001..10^6 m², the heater's efficiency
-// -0.001..2 and power -0.001..10^4 kW, year of construction 1000..2099, dwellings -0.0001..999.
+// -0.001..2 and power -0.001..10^4 kW, year of construction 1000..2099, the permit request's date
+// 1753..9999 as the date picker shows it, dwellings -0.0001..999.
 constexpr Alterazione Alterazioni[] = {
     {"//StrutturaEdiliziaTipo/trasmittanza", "-0.5"},
     {"//StrutturaEdiliziaTipo/trasmittanza", "3.4e38"},
@@ -31,6 +32,7 @@ constexpr Alterazione Alterazioni[] = {
     {"//Efficienza_acs", "2.5"},
     {"//Potenza_acs", "20000"},
     {"//anno_costruzione", "2150"},
+    {"//DataRichiestaTitolo", "15/03/1700"},
     {"//numero_appartamenti", "1500"},
 };
 

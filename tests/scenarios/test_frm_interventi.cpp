@@ -543,15 +543,19 @@ TEST_F(FinestraInterventiProva, TheAuxiliariesFrameAndTheAnalyticalOneTakeTurnsI
     }
 }
 
-TEST_F(FinestraInterventiProva, TheDistributionAuxiliariesAreThoseOfTheProjectsOwnHeatPump)
+// The replacement heat pump's distribution pump is the scenario's own: its window shows and edits the
+// copy, and the plant the certificate is computed on keeps its pump.
+TEST_F(FinestraInterventiProva, TheDistributionAuxiliariesAreThoseOfTheScenariosHeatPump)
 {
     RegistraDialoghiAcs();
     M().tipog = QStringLiteral("P");
+    DatiPompaCalore &copia = M().dati11300.pompa_calore;
+    copia.ausiliari_distribuzione_potenza_elettrica = 40;
+    copia.ausiliari_distribuzione_modalita_funzionamento = 0;
+    copia.ausiliari_distribuzione_velocita_funzionamento = 0;
     DatiPompaCalore &propria = DatiProgetto.dati11300.pompa_calore;
-    propria.ausiliari_distribuzione_potenza_elettrica = 40;
-    propria.ausiliari_distribuzione_modalita_funzionamento = 0;
-    propria.ausiliari_distribuzione_velocita_funzionamento = 0;
-    const DatiPompaCalore intervento = M().dati11300.pompa_calore;
+    propria.ausiliari_distribuzione_potenza_elettrica = 25;
+    const DatiPompaCalore impianto = propria;
     Apri();
     QString visto;
     QuandoAperto([&visto](QWidget *d) {
@@ -566,13 +570,13 @@ TEST_F(FinestraInterventiProva, TheDistributionAuxiliariesAreThoseOfTheProjectsO
     });
     W<QPushButton>("Command10")->click();
     EXPECT_EQ(visto, QStringLiteral("40"));
-    EXPECT_FLOAT_EQ(propria.ausiliari_distribuzione_potenza_elettrica, 150);
-    EXPECT_EQ(propria.ausiliari_distribuzione_modalita_funzionamento, 1);
-    EXPECT_EQ(propria.ausiliari_distribuzione_velocita_funzionamento, 1);
-    EXPECT_EQ(M().dati11300.pompa_calore, intervento);
+    EXPECT_FLOAT_EQ(copia.ausiliari_distribuzione_potenza_elettrica, 150);
+    EXPECT_EQ(copia.ausiliari_distribuzione_modalita_funzionamento, 1);
+    EXPECT_EQ(copia.ausiliari_distribuzione_velocita_funzionamento, 1);
+    EXPECT_TRUE(DatiProgetto.dati11300.pompa_calore == impianto);
     for (const char *n : {"calcolo_te", "frmInputCurveCoge", "frmAccumulatoreBio", "frmAccumulatore", "frmAccumulatoreCoge",
-                          "frmAuxDistrPDC", "frmAuxDistrPDCACS", "litrigiorno", "litriora", "calcolo_irr", "calcolo_velven",
-                          "frmFotovPicco", "frmRecuperoDocce", "frmPDCACS"})
+                          "frmAuxDistrPDC", "frmAuxDistrPDCACS", "frmAuxDistrPDCSostituzione", "litrigiorno", "litriora",
+                          "calcolo_irr", "calcolo_velven", "frmFotovPicco", "frmRecuperoDocce", "frmPDCACS"})
         RegistraDialogo(QString::fromLatin1(n), {});
 }
 

@@ -1,6 +1,7 @@
 #include "editor/pagine/liste_fisse.h"
 
 #include "editor/pagine/caselle.h"
+#include "model/abitazioni.h"
 
 #include <cstring>
 
@@ -253,9 +254,7 @@ const std::vector<ListaFissa> Liste = {
 
 } // namespace
 
-const std::vector<const char *> CodiciCategoria = {
-    "E.1(1) collegi, case di pena, conventi e caserme", "E.1(1) esclusi collegi, case di pena, conventi e caserme",
-    "E.1(2)", "E.1(3)", "E.2", "E.3", "E.4(1)", "E.4(2)", "E.4(3)", "E.5", "E.6(1)", "E.6(2)", "E.6(3)", "E.7", "E.8"};
+const std::vector<const char *> CodiciCategoria(CategorieDPR412.begin(), CategorieDPR412.end());
 
 const std::vector<ListaFissa> &ListeFisseProgetto()
 {

@@ -418,7 +418,9 @@ PaginaGeneratoreSostitutivo::PaginaGeneratoreSostitutivo(QWidget *parent)
     auto *aux = new QPushButton(QStringLiteral("Ausiliari distribuzione..."), dati);
     aux->setObjectName(QStringLiteral("Command10"));
     fd->addRow(aux);
-    connect(aux, &QPushButton::clicked, this, [] { fornitoreDialoghi().Mostra(QStringLiteral("frmAuxDistrPDC"), {}); });
+    // The scenario's heat pump's pump: the plant's own stays as the certificate computes it.
+    connect(aux, &QPushButton::clicked, this,
+            [] { fornitoreDialoghi().Mostra(QStringLiteral("frmAuxDistrPDCSostituzione"), {}); });
     tab6->addTab(scorriDati, QStringLiteral("Dati generali"));
 
     // The full-load table over the scenario's heat pump, and the EER table.
