@@ -15,6 +15,8 @@
 //
 //     bench_calcolo --processo [N]   one process: the first calculation and the first plain loop
 //                                    (cold), then the medians of N more of each (warm), in ms
+//     bench_calcolo --stato FILE     the result store and project after the house's and the block's
+//                                    calculations, as bytes, to compare with the code before a change
 #include "engine/ambiente_prova.h"
 #include "engine/costruttore_progetto.h"
 #include "progetto_grande.h"
@@ -298,6 +300,35 @@ int Processo(int n)
     return 0;
 }
 
+// The whole result store and project after two calculations of the house and two of the block of
+// flats, as bytes, then the notes' texts: what a change that must leave every figure as it was compares
+// with the code before it. Pointers and clock readings differ between any two processes: compare the
+// bytes that two runs of the same program give alike.
+int ScriviStato(const char *file)
+{
+    std::FILE *f = std::fopen(file, "wb");
+    if (!f)
+        return 1;
+    for (int progetto = 0; progetto < 2; ++progetto) {
+        AmbienteProva ambiente;
+        if (progetto == 0)
+            CostruttoreProgetto::Casa();
+        else
+            Condominio();
+        ComeNuovo();
+        EseguiCalcolo();
+        EseguiCalcolo();
+        std::fwrite(&Stato(), sizeof(StatoCalcolo), 1, f);
+        std::fwrite(&ProgettoAperto(), sizeof(Progetto), 1, f);
+        for (const ElencoMessaggi *elenco : {&ElencoNote, &ElencoAvvisiFabbisogno})
+            for (const QString &t : elenco->Testi()) {
+                const QByteArray b = t.toUtf8() + '\n';
+                std::fwrite(b.constData(), 1, std::size_t(b.size()), f);
+            }
+    }
+    return std::fclose(f) == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -305,6 +336,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--processo") == 0)
         return Processo(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 20);
+    if (argc >= 3 && std::strcmp(argv[1], "--stato") == 0)
+        return ScriviStato(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

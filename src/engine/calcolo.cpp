@@ -416,5 +416,7 @@ void CalcolaEdificio()
         CalcolaAreaSolareEstiva();
     }
     AzzeraValoriNegativiFotovoltaico();
-    RegistraBilancioZone();
+    // The real building's run makes the record whole again, and nothing reads it in between.
+    if (!CorsaRiferimentoDellaCalcolo())
+        RegistraBilancioZone();
 }

@@ -408,7 +408,9 @@ void CalcolaIndiciLegge()
     // The earlier scheme's global index: EPgl = EPi + EPacs (summer and lighting not counted there).
     EPgl = EPi + Ep_acs;
     ImpostaSoglieClassiLegge();
-    VerificaTrasmittanzeStrutture();
+    // The checks' arrays are cleared by the next run's start, before any reader.
+    if (!CorsaRiferimentoDellaCalcolo())
+        VerificaTrasmittanzeStrutture();
 }
 
 void ImpostaSoglieClassiLegge()

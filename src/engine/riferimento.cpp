@@ -834,6 +834,8 @@ RiferimentiDellaCalcolo *RiferimentiDellaCalcolo::InCorso()
 
 bool AcquaCaldaRiferimentoDaScaldacquaProprio() { return Stato().scaldacqua_proprio_riferimento_scritto; }
 
+bool CorsaRiferimentoDellaCalcolo() { return CalcoloRiferimentoInCorso == 1 && RiferimentiDellaCalcolo::InCorso() != nullptr; }
+
 float RendimentoGenerazioneACSRiferimento()
 {
     if (const float scritto = Stato().rendimento_acs_riferimento_scritto; scritto > 0)

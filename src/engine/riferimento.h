@@ -88,6 +88,12 @@ float RendimentoGenerazioneACSRiferimento();
 // In a reference run, whether its hot water is the building's own gas or LPG heater's (charged at that
 // fuel's factors), not the heating generator's.
 bool AcquaCaldaRiferimentoDaScaldacquaProprio();
+
+// Whether the run in course is a reference building's inside a calculation that keeps its references
+// and ends with the real building's run: what only the papers of the real building read (the legal
+// checks of each structure, the zones' record), which that run clears and makes again, this one need not
+// make. A reference run that leaves the project its reference, or one called alone, makes them.
+bool CorsaRiferimentoDellaCalcolo();
 void RendimentiStagionaliPompaCaloreRiferimento();
 void RendimentoStagionalePompaCaloreACSRiferimento();
 

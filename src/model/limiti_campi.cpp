@@ -9,6 +9,9 @@
 #include "platform/valori.h"
 
 #include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -678,8 +681,86 @@ QStringList ValoriDaSegnalareProgetto(bool ancheFuoriIntervallo)
                       QStringLiteral("struttura disperdente n. %1").arg(n));
     return r;
 }
+
+// The floats and doubles of a table the file holds, by their place in the record: what the check for
+// values that are no number reads. The check runs after every calculation and nearly always finds
+// none, so it makes no names; the slot tables reach their fields as members of the record, at the
+// same place in every slot.
+struct NumeriRecord {
+    std::vector<std::ptrdiff_t> singoli, doppi;
+};
+
+void RaccogliNumeri(const TabellaCampi &t, void *record, const char *base, NumeriRecord &n)
+{
+    for (const Campo &c : t.campi) {
+        if (c.forma == Forma::Record) {
+            RaccogliNumeri(*c.sotto, c.accesso(record), base, n);
+            continue;
+        }
+        if ((c.forma != Forma::Single && c.forma != Forma::Double) || c.file == NelFile::No)
+            continue;
+        const int primo = c.conteggio > 0 ? c.primo : 0;
+        const int fine = primo + (c.conteggio > 0 ? c.conteggio : 1);
+        for (int i = primo; i < fine; ++i) {
+            const char *v = c.forma == Forma::Single ? reinterpret_cast<const char *>(&c.rif<float>(record, i))
+                                                     : reinterpret_cast<const char *>(&c.rif<double>(record, i));
+            (c.forma == Forma::Single ? n.singoli : n.doppi).push_back(v - base);
+        }
+    }
+}
+
+NumeriRecord NumeriDi(const TabellaCampi &t, void *record)
+{
+    NumeriRecord n;
+    RaccogliNumeri(t, record, static_cast<const char *>(record), n);
+    return n;
+}
+
+bool NonNumerico(const NumeriRecord &n, const void *record)
+{
+    const char *base = static_cast<const char *>(record);
+    for (const std::ptrdiff_t o : n.singoli) {
+        float v;
+        std::memcpy(&v, base + o, sizeof v);
+        if (!std::isfinite(v))
+            return true;
+    }
+    for (const std::ptrdiff_t o : n.doppi) {
+        double v;
+        std::memcpy(&v, base + o, sizeof v);
+        if (!std::isfinite(v))
+            return true;
+    }
+    return false;
+}
+
+template <class R, std::size_t N>
+bool NonNumericoSlot(const TabellaCampi &t, std::array<R, N> &slot, int ultimo)
+{
+    std::optional<NumeriRecord> numeri;
+    for (int n = 1; n <= ultimo; ++n) {
+        R &r = slot[std::size_t(n)];
+        if (!SlotUsato(r.usato))
+            continue;
+        if (!numeri)
+            numeri = NumeriDi(t, &r);
+        if (NonNumerico(*numeri, &r))
+            return true;
+    }
+    return false;
+}
+
+bool ValoriNonNumericiPresenti()
+{
+    for (const RunDatiProgetto &run : RunFileDatiProgetto)
+        if (NonNumerico(NumeriDi(*run.campi, &DatiProgetto), &DatiProgetto))
+            return true;
+    return NonNumericoSlot(CampiStrutturaEdiliziaTipo, StruttureEdilizieTipo, MaxStruttureEdilizieTipo) ||
+           NonNumericoSlot(CampiPonteTermicoTipo, PontiTermiciTipo, MaxPontiTermiciTipo) ||
+           NonNumericoSlot(CampiStrutturaEdilizia, StruttureEdilizie, MaxStruttureEdilizie);
+}
 } // namespace
 
 QStringList ValoriFuoriIntervalloProgetto() { return ValoriDaSegnalareProgetto(true); }
 
-QStringList ValoriNonNumericiProgetto() { return ValoriDaSegnalareProgetto(false); }
+QStringList ValoriNonNumericiProgetto() { return ValoriNonNumericiPresenti() ? ValoriDaSegnalareProgetto(false) : QStringList{}; }

@@ -1778,6 +1778,52 @@ TEST(CorseRiferimento, EachRunStartsFromTheReferenceARunAloneMakes)
     }
 }
 
+// The reference building's own papers run the reference alone, the project left its reference, after
+// the user's calculation: that run keeps its structures' transmittance checks and its zones' record,
+// which the reference runs inside a calculation leave to the real building's run. The house's one zone
+// holds the whole hot water and the reference's own heating need, which is not the house's.
+TEST(CorseRiferimento, AReferenceRunAloneKeepsItsChecksAndZonesRecord)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto::Casa();
+    EseguiCalcolo();
+    int zona = 0;
+    for (int z = 1; z <= MaxZoneTermiche && !zona; ++z)
+        if (ZoneTermiche[std::size_t(z)].usato == QLatin1String("S"))
+            zona = z;
+    ASSERT_GT(zona, 0);
+    const std::size_t j = std::size_t(zona);
+    double fabbisognoEdificio = 0;
+    for (std::size_t k = 1; k <= 12; ++k)
+        fabbisognoEdificio += Q_H_mese[k][j];
+
+    CalcolaIndiceRiferimentoClasse(0, 0);
+    const BilancioPerZona &b = Stato().bilancio_zone;
+    double fabbisogno = 0, acs = 0;
+    for (std::size_t k = 1; k <= 12; ++k) {
+        EXPECT_NEAR(b.acs[k][j], Qh_W_Mese[k], 1e-3f * std::max(1.0f, Qh_W_Mese[k])) << k;
+        fabbisogno += Q_H_mese[k][j];
+        acs += Qh_W_Mese[k];
+    }
+    EXPECT_GT(acs, 0);
+    ASSERT_GT(fabbisogno, 0);
+    EXPECT_GT(std::abs(fabbisogno - fabbisognoEdificio), 1e-3 * fabbisogno) << "the reference's envelope is not the house's";
+    EXPECT_NEAR(b.riscaldamento.fabbisogno[0][j], fabbisogno, 1e-4 * fabbisogno);
+    int controllate = 0;
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (st.usato != QLatin1String("S") || st.adiacenza != AdiacenzaEsterno)
+            continue;
+        const QString &tipos = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos;
+        if (tipos != QLatin1String("O") && tipos != QLatin1String("V"))
+            continue;
+        ++controllate;
+        EXPECT_GT(trasmittanza_limite[std::size_t(s)], 0) << s;
+        EXPECT_GT(trasmittanza_con_ponti[std::size_t(s)], 0) << s;
+    }
+    EXPECT_GT(controllate, 0);
+}
+
 TEST(CorseRiferimento, TheRealBuildingsRunStartsFromTheUsersProject)
 {
     std::vector<CasoProgetto> casi(ProgettiProva.begin(), ProgettiProva.end());
