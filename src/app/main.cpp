@@ -10,8 +10,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     PreparaApplicazione();
     const std::unique_ptr<frmMain> finestra = ComponiProgramma();
-    if (!finestra->Avvia(QCoreApplication::arguments().mid(1)))
-        return 1;
-    finestra->show();
+    // The window shows first; the archive, the project named on the command line and the rest of
+    // the start follow its first paint. Without an archive the program ends.
+    QObject::connect(finestra.get(), &frmMain::AvvioConcluso, &app, [](bool riuscito) {
+        if (!riuscito)
+            QCoreApplication::exit(1);
+    });
+    finestra->AvviaEMostra(QCoreApplication::arguments().mid(1));
     return app.exec();
 }
