@@ -38,13 +38,12 @@ int main(int argc, char *argv[])
         finestra->close();
         QCoreApplication::quit();
     };
-    QObject::connect(finestra.get(), &frmMain::AvvioConcluso, &app, [&](bool riuscito) {
-        if (!riuscito)
-            QCoreApplication::exit(1);
-        else if (completo)
-            QTimer::singleShot(0, &app, fine);
-    });
-    finestra->AvviaEMostra(argomenti);
+    if (completo)
+        QObject::connect(finestra.get(), &frmMain::AvvioConcluso, &app, [&](bool riuscito) {
+            if (riuscito)
+                QTimer::singleShot(0, &app, fine);
+        });
+    AvviaProgramma(*finestra, argomenti);
     if (!completo)
         QTimer::singleShot(0, &app, fine);
     return app.exec();

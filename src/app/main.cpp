@@ -10,12 +10,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     PreparaApplicazione();
     const std::unique_ptr<frmMain> finestra = ComponiProgramma();
-    // The window shows first; the archive, the project named on the command line and the rest of
-    // the start follow its first paint. Without an archive the program ends.
-    QObject::connect(finestra.get(), &frmMain::AvvioConcluso, &app, [](bool riuscito) {
-        if (!riuscito)
-            QCoreApplication::exit(1);
-    });
-    finestra->AvviaEMostra(QCoreApplication::arguments().mid(1));
+    AvviaProgramma(*finestra, QCoreApplication::arguments().mid(1));
     return app.exec();
 }

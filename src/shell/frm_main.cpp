@@ -60,6 +60,7 @@
 #include <QToolBar>
 
 #include <csignal>
+#include <utility>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -309,9 +310,10 @@ void frmMain::ApplicaGeometria()
 
 bool frmMain::Avvia(const QStringList &argomenti) { return CompletaAvvio(AvviaFinestra(argomenti)); }
 
-void frmMain::AvviaEMostra(const QStringList &argomenti)
+void frmMain::AvviaEMostra(const QStringList &argomenti, std::function<void()> primaDelResto)
 {
     argomentiRinviati_ = AvviaFinestra(argomenti);
+    primaDelResto_ = std::move(primaDelResto);
     avvioInAttesa_ = true;
     // An input that comes before the window's first paint is over runs the rest of the start first.
     qApp->installEventFilter(this);
@@ -329,6 +331,8 @@ void frmMain::CompletaAvvioRinviato()
     // A window closed before its start was over has nothing left to start.
     if (chiusa_)
         return;
+    if (primaDelResto_)
+        std::exchange(primaDelResto_, {})();
     if (!CompletaAvvio(argomentiRinviati_)) {
         // No archive: the window goes without a close of its own (nothing is written back), and
         // main() ends the program.

@@ -55,7 +55,9 @@ public:
     // the project named on the command line, the recovery copy, the update check) once the window's
     // first paint is over, or before the first input reaches any window. AvvioConcluso tells when
     // the rest has run; where no archive opened (false) the window has gone and the program ends.
-    void AvviaEMostra(const QStringList &argomenti);
+    // `primaDelResto` runs first in the share after the paint (the program's fonts, which the first
+    // window does not draw).
+    void AvviaEMostra(const QStringList &argomenti, std::function<void()> primaDelResto = {});
 
     QMdiArea *mdiArea() const override { return mdi_; }
     DisegniProgetto *Disegni() const override { return disegni_.get(); }
@@ -245,6 +247,7 @@ private:
     bool ripristinoInCorso_ = false;   // an archive restore holds its transaction open
     QString ultimoAiuto_;   // the help text panel 1 shows, if any
     QStringList argomentiRinviati_;   // AvviaEMostra's arguments, for the share after the first paint
+    std::function<void()> primaDelResto_;
     bool avvioInAttesa_ = false;
     bool avvioAccodato_ = false;
 };

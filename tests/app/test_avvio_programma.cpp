@@ -227,7 +227,8 @@ protected:
 };
 
 // main()'s start: the window is painted before the archive opens and the project named on the
-// command line loads; both follow it with nothing asked. An input before the paint runs them first.
+// command line loads; both follow it with nothing asked, after main()'s own first step (the fonts).
+// An input before the paint runs them first.
 TEST(AvvioProgramma, LaFinestraSiDipingePrimaDellArchivioEDelProgettoDellaRigaDiComando)
 {
     CartellaProgramma cartella;
@@ -247,7 +248,14 @@ TEST(AvvioProgramma, LaFinestraSiDipingePrimaDellArchivioEDelProgettoDellaRigaDi
         PrimaPittura pittura;
         f->installEventFilter(&pittura);
         QSignalSpy concluso(f.get(), &frmMain::AvvioConcluso);
-        f->AvviaEMostra({percorso});
+        // main() gives the program's fonts here: after the paint, before the archive and the project.
+        int primaDelResto = 0;
+        bool restoDopo = false;
+        f->AvviaEMostra({percorso}, [&] {
+            ++primaDelResto;
+            restoDopo = (tasto || pittura.dipinta) && !ConnessioneArchivio().Aperta() && PercorsoProgetto.isEmpty();
+        });
+        EXPECT_EQ(primaDelResto, 0);
         EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(ConnessioneArchivio().Aperta());
         EXPECT_TRUE(PercorsoProgetto.isEmpty());
@@ -262,6 +270,8 @@ TEST(AvvioProgramma, LaFinestraSiDipingePrimaDellArchivioEDelProgettoDellaRigaDi
         }
         ASSERT_EQ(concluso.count(), 1);
         EXPECT_TRUE(concluso.at(0).at(0).toBool());
+        EXPECT_EQ(primaDelResto, 1);
+        EXPECT_TRUE(restoDopo);
         EXPECT_TRUE(ConnessioneArchivio().Aperta());
         EXPECT_EQ(PercorsoProgetto, percorso);
         EXPECT_EQ(DatiProgetto.progetto, QStringLiteral("Casa Rossi"));
