@@ -1,5 +1,5 @@
 // The program's start-up as a process, for a timer outside it (bench/avvio.sh): main()'s steps to the
-// idle main window, then the process ends once the event loop has nothing left to do. With a project
+// idle main window, then the process ends at the event loop's first turn. With a project
 // file as argument the project opens from the command line as part of the start-up. `scrivi FILE`
 // writes the large project of the saving benchmark to FILE first.
 #include "app/composizione.h"
@@ -25,15 +25,26 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    QStringList argomenti = QCoreApplication::arguments().mid(1);
+    // `--completo`: the process ends once the share of the start left for after the first paint
+    // (the archive, the project of the command line) has run, not at the first turn of the loop.
+    const bool completo = argomenti.value(0) == QLatin1String("--completo");
+    if (completo)
+        argomenti.removeFirst();
     PreparaApplicazione();
     const std::unique_ptr<frmMain> finestra = ComponiProgramma();
-    if (!finestra->Avvia(QCoreApplication::arguments().mid(1)))
-        return 1;
-    finestra->show();
-    QTimer::singleShot(0, &app, [&] {
+    auto fine = [&] {
         ProgettoModificato = false;
         finestra->close();
         QCoreApplication::quit();
-    });
+    };
+    if (completo)
+        QObject::connect(finestra.get(), &frmMain::AvvioConcluso, &app, [&](bool riuscito) {
+            if (riuscito)
+                QTimer::singleShot(0, &app, fine);
+        });
+    AvviaProgramma(*finestra, argomenti);
+    if (!completo)
+        QTimer::singleShot(0, &app, fine);
     return app.exec();
 }

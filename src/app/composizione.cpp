@@ -42,6 +42,7 @@
 #include "scenarios/ui/frm_sostituzione_generatore.h"
 #include "platform/ui/genitore_dialoghi.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLocale>
@@ -115,7 +116,17 @@ void PreparaApplicazione()
     QCoreApplication::setApplicationName(QString::fromUtf8(TitoloApplicazione));
     // An Italian program: Qt's own texts in Italian whatever the machine's language.
     InstallaTraduzioneQt(QLocale(QLocale::Italian, QLocale::Italy));
-    InstallaCaratteriProgramma();
+}
+
+void AvviaProgramma(frmMain &finestra, const QStringList &argomenti)
+{
+    QObject::connect(&finestra, &frmMain::AvvioConcluso, qApp, [](bool riuscito) {
+        if (!riuscito)
+            QCoreApplication::exit(1);
+    });
+    // The first window draws no text in the program's family: its faces load after the paint, before
+    // any project or picture can ask for them.
+    finestra.AvviaEMostra(argomenti, [] { InstallaCaratteriProgramma(); });
 }
 
 std::unique_ptr<frmMain> ComponiProgramma()

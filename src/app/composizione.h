@@ -2,14 +2,21 @@
 // program's main() calls it, and so do the tests that start the program or build its main window.
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
 
 class frmMain;
 
 // What the program sets once its QApplication exists and before it is composed: the organisation and
-// application names its settings go under, Qt's own texts in Italian, the program's fonts.
+// application names its settings go under, Qt's own texts in Italian.
 // The program's main() and the start-up benchmark both call it, so they start alike.
 void PreparaApplicazione();
+
+// main()'s start of the composed window: shown at once; the program's fonts, the archive, the
+// project named on the command line and the rest after its first paint. Where no archive opens the
+// event loop ends with 1.
+void AvviaProgramma(frmMain &finestra, const QStringList &argomenti);
 
 // The program-wide registrations (the child windows by kind), then the main window with its parts.
 std::unique_ptr<frmMain> ComponiProgramma();

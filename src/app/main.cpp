@@ -10,8 +10,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     PreparaApplicazione();
     const std::unique_ptr<frmMain> finestra = ComponiProgramma();
-    if (!finestra->Avvia(QCoreApplication::arguments().mid(1)))
-        return 1;
-    finestra->show();
+    AvviaProgramma(*finestra, QCoreApplication::arguments().mid(1));
     return app.exec();
 }

@@ -32,6 +32,7 @@
 #include "shell/messaggi_qt.h"
 #include "servizi_finestre/sottosistemi.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QSaveFile>
 #include <QSessionManager>
@@ -59,6 +60,7 @@
 #include <QToolBar>
 
 #include <csignal>
+#include <utility>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -277,6 +279,11 @@ void frmMain::ComandoAltrui(const QString &testo) { AvvisaComandoNonDisponibile(
 
 bool frmMain::event(QEvent *evento)
 {
+    // The rest of the start follows the window's first paint, once the picture is on the screen.
+    if (evento->type() == QEvent::Paint && avvioInAttesa_ && !avvioAccodato_) {
+        avvioAccodato_ = true;
+        QMetaObject::invokeMethod(this, &frmMain::CompletaAvvioRinviato, Qt::QueuedConnection);
+    }
     // The help text of menu items and buttons goes into panel 1, as the program's messages do.
     if (evento->type() == QEvent::StatusTip) {
         // Leaving an item sends an empty tip: it clears only the help text, not a message.
@@ -301,7 +308,64 @@ void frmMain::ApplicaGeometria()
                 std::max(150, int(i.MainHeight / tpp)));
 }
 
-bool frmMain::Avvia(const QStringList &argomentiAvvio)
+bool frmMain::Avvia(const QStringList &argomenti) { return CompletaAvvio(AvviaFinestra(argomenti)); }
+
+void frmMain::AvviaEMostra(const QStringList &argomenti, std::function<void()> primaDelResto)
+{
+    argomentiRinviati_ = AvviaFinestra(argomenti);
+    primaDelResto_ = std::move(primaDelResto);
+    avvioInAttesa_ = true;
+    // An input that comes before the window's first paint is over runs the rest of the start first.
+    qApp->installEventFilter(this);
+    show();
+    // A window that is never painted (started minimised, or on a hidden desktop) waits no longer.
+    QTimer::singleShot(500, this, &frmMain::CompletaAvvioRinviato);
+}
+
+void frmMain::CompletaAvvioRinviato()
+{
+    if (!avvioInAttesa_)
+        return;
+    avvioInAttesa_ = false;
+    qApp->removeEventFilter(this);
+    // A window closed before its start was over has nothing left to start.
+    if (chiusa_)
+        return;
+    if (primaDelResto_)
+        std::exchange(primaDelResto_, {})();
+    if (!CompletaAvvio(argomentiRinviati_)) {
+        // No archive: the window goes without a close of its own (nothing is written back), and
+        // main() ends the program.
+        chiusa_ = true;
+        hide();
+        emit AvvioConcluso(false);
+        return;
+    }
+    emit AvvioConcluso(true);
+}
+
+bool frmMain::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (avvioInAttesa_) {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+        case QEvent::FileOpen:
+            CompletaAvvioRinviato();
+            // A start that ended the program takes the input with it.
+            return chiusa_ || QMainWindow::eventFilter(oggetto, evento);
+        default: break;
+        }
+    }
+    return QMainWindow::eventFilter(oggetto, evento);
+}
+
+QStringList frmMain::AvviaFinestra(const QStringList &argomentiAvvio)
 {
     DisattivaModalitaDebug();
     QStringList argomenti = argomentiAvvio;
@@ -371,6 +435,12 @@ bool frmMain::Avvia(const QStringList &argomentiAvvio)
         return QFileDialog::getOpenFileName(this, QStringLiteral("Scegli un altro archivio"), CartellaDatiUtente(),
                                             QStringLiteral("Archivio (*.db);;Tutti (*)"));
     });
+    InstallaChiusuraDiSistema();
+    return argomenti;
+}
+
+bool frmMain::CompletaAvvio(const QStringList &argomenti)
+{
     TrasferisciArchivioPrecedente();
     if (!ApriBaseDati())
         return false;
@@ -380,7 +450,6 @@ bool frmMain::Avvia(const QStringList &argomentiAvvio)
     // The separators and the program's version come before any load, so that a project named on the
     // command line reads and migrates as one opened from the menu.
     RilevaSeparatori();
-    InstallaChiusuraDiSistema();
     // The load puts the file in the recent list once it has been read: a path that failed does not go there.
     const auto progetto = ProgettoDaRigaDiComando(argomenti);
     if (progetto)

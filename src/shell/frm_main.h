@@ -50,6 +50,14 @@ public:
     // The start-up, in order. False when no archive could be opened: the program then ends.
     // `argomenti` are the command-line arguments after the program name.
     bool Avvia(const QStringList &argomenti);
+    // The start-up as the program's main() runs it: the window's own share (settings, geometry, the
+    // menus' states) and the show now, the rest of Avvia (the archive opened and brought up to date,
+    // the project named on the command line, the recovery copy, the update check) once the window's
+    // first paint is over, or before the first input reaches any window. AvvioConcluso tells when
+    // the rest has run; where no archive opened (false) the window has gone and the program ends.
+    // `primaDelResto` runs first in the share after the paint (the program's fonts, which the first
+    // window does not draw).
+    void AvviaEMostra(const QStringList &argomenti, std::function<void()> primaDelResto = {});
 
     QMdiArea *mdiArea() const override { return mdi_; }
     DisegniProgetto *Disegni() const override { return disegni_.get(); }
@@ -159,12 +167,20 @@ public:
 signals:
     // The silent update check at start has ended (its reply, or its deadline, and what followed).
     void ControlloAggiornamentiConcluso();
+    // The share of AvviaEMostra left for after the first paint has run; false when no archive opened.
+    void AvvioConcluso(bool riuscito);
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
     bool event(QEvent *evento) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
+    // Avvia's two shares: what the first window shows (giving back the arguments left once the
+    // developer option is taken out), and the rest.
+    QStringList AvviaFinestra(const QStringList &argomenti);
+    bool CompletaAvvio(const QStringList &argomenti);
+    void CompletaAvvioRinviato();
     void CostruisciMenu();
     void CollegaComandiFiglie(QHash<QString, std::function<void()>> &propri);
     void CollegaComandiOnline(QHash<QString, std::function<void()>> &propri);
@@ -230,4 +246,8 @@ private:
     std::vector<std::unique_ptr<Parte>> parti_;
     bool ripristinoInCorso_ = false;   // an archive restore holds its transaction open
     QString ultimoAiuto_;   // the help text panel 1 shows, if any
+    QStringList argomentiRinviati_;   // AvviaEMostra's arguments, for the share after the first paint
+    std::function<void()> primaDelResto_;
+    bool avvioInAttesa_ = false;
+    bool avvioAccodato_ = false;
 };

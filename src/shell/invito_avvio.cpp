@@ -1,9 +1,10 @@
 #include "shell/invito_avvio.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-const char *const TestoInvito =
+const char *const TestoPerCominciare =
     "<p><b>Per cominciare</b></p>"
     "<p>1. <b>File &gt; Nuovo progetto</b> crea il progetto.</p>"
     "<p>2. Il comune e il suo clima mensile: l'archivio conosce zona climatica, gradi giorno e temperatura "
@@ -24,7 +25,7 @@ const char *const TestoInvito =
 // Follows the windows of the area: the text shows only while there is none, and fills the area.
 class Invito final : public QObject {
 public:
-    Invito(QMdiArea &mdi, QLabel &etichetta) : QObject(&etichetta), mdi_(&mdi), etichetta_(&etichetta)
+    Invito(QMdiArea &mdi, TestoInvito &etichetta) : QObject(&etichetta), mdi_(&mdi), etichetta_(&etichetta)
     {
         mdi.viewport()->installEventFilter(this);
         connect(&mdi, &QMdiArea::subWindowActivated, this, [this] { Aggiorna(); });
@@ -67,24 +68,90 @@ private:
     }
 
     QPointer<QMdiArea> mdi_;
-    QPointer<QLabel> etichetta_;
+    QPointer<TestoInvito> etichetta_;
 };
+
+// The border and the padding of the box, in pixels.
+constexpr int Bordo = 1;
+constexpr int Margine = Bordo + 12;
 
 } // namespace
 
-QLabel *InstallaInvitoAvvio(QMdiArea &mdi)
+TestoInvito::TestoInvito(const QString &testo, QWidget *genitore) : QWidget(genitore), testo_(testo)
 {
-    auto *etichetta = new QLabel(mdi.viewport());
+    documento_.setUndoRedoEnabled(false);
+    documento_.setDocumentMargin(0);
+    QTextOption opzione = documento_.defaultTextOption();
+    opzione.setWrapMode(QTextOption::WordWrap);
+    documento_.setDefaultTextOption(opzione);
+}
+
+int TestoInvito::Rientro() const { return fontMetrics().horizontalAdvance(QLatin1Char('x')); }
+
+void TestoInvito::Disponi(int larghezzaTesto) const
+{
+    larghezzaTesto = std::max(0, larghezzaTesto);
+    if (larghezzaTesto == larghezzaDisposta_)
+        return;
+    // The text goes in with its font and width already given, so that it is laid out once.
+    if (larghezzaDisposta_ < 0) {
+        documento_.setDefaultFont(font());
+        documento_.setTextWidth(larghezzaTesto);
+        documento_.setHtml(testo_);
+    } else {
+        documento_.setTextWidth(larghezzaTesto);
+    }
+    larghezzaDisposta_ = larghezzaTesto;
+}
+
+int TestoInvito::heightForWidth(int larghezza) const
+{
+    // As a label works it out: the text's width less the whole indent, the height rounded.
+    if (larghezza != larghezzaAltezza_) {
+        Disponi(larghezza - 2 * Margine - Rientro());
+        larghezzaAltezza_ = larghezza;
+        altezza_ = documento_.size().toSize().height() + 2 * Margine;
+    }
+    return altezza_;
+}
+
+void TestoInvito::paintEvent(QPaintEvent *)
+{
+    const int rientro = Rientro() / 2;
+    Disponi(width() - 2 * Margine - rientro);
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Base));
+    const QColor linea = palette().color(QPalette::Mid);
+    p.fillRect(QRect(0, 0, width(), Bordo), linea);
+    p.fillRect(QRect(0, height() - Bordo, width(), Bordo), linea);
+    p.fillRect(QRect(0, 0, Bordo, height()), linea);
+    p.fillRect(QRect(width() - Bordo, 0, Bordo, height()), linea);
+    // Centred in the box's height, as a label centres its text.
+    const QRectF riquadro(Margine + rientro, Margine, width() - 2 * Margine - rientro, height() - 2 * Margine);
+    const qreal alto = documento_.documentLayout()->documentSize().height();
+    p.translate(riquadro.x(), riquadro.y() + std::max((riquadro.height() - alto) / 2, qreal(0)));
+    p.setClipRect(QRectF(0, 0, riquadro.width(), riquadro.height()));
+    QAbstractTextDocumentLayout::PaintContext contesto;
+    contesto.palette = palette();
+    documento_.documentLayout()->draw(&p, contesto);
+}
+
+void TestoInvito::changeEvent(QEvent *evento)
+{
+    // Another font lays the text out anew.
+    if (evento->type() == QEvent::FontChange) {
+        larghezzaDisposta_ = larghezzaAltezza_ = -1;
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(evento);
+}
+
+TestoInvito *InstallaInvitoAvvio(QMdiArea &mdi)
+{
+    auto *etichetta = new TestoInvito(QString::fromUtf8(TestoPerCominciare), mdi.viewport());
     etichetta->setObjectName(QStringLiteral("InvitoAvvio"));
-    etichetta->setTextFormat(Qt::RichText);
-    etichetta->setText(QString::fromUtf8(TestoInvito));
-    etichetta->setWordWrap(true);
     etichetta->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The area gives the size when it shows; a size given now spares the label working out its own
-    // (several layouts of the wrapped text) as it first shows.
-    etichetta->resize(640, 1);
-    etichetta->setStyleSheet(QStringLiteral("QLabel { background: palette(base); color: palette(text); "
-                                            "border: 1px solid palette(mid); padding: 12px; }"));
     new Invito(mdi, *etichetta);
     return etichetta;
 }

@@ -2,6 +2,7 @@
 // command line, the report window opened from the menu, a document built there (the window's
 // dispatcher calculates first), and the close that writes the settings back.
 #include "app/composizione.h"
+#include "archive_db/base_dati.h"
 #include "programma_prova.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -204,6 +206,112 @@ TEST(AvvioProgramma, SenzaIlCarattereDelProgrammaPartEELoDice)
 
     EXPECT_TRUE(avviato);
     EXPECT_EQ(scritto, avviso);
+}
+
+// What the first paint found: was the archive open, was the project of the command line loaded.
+class PrimaPittura : public QObject {
+public:
+    bool dipinta = false, archivioAperto = false, progettoCaricato = false;
+    QString progetto;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !dipinta) {
+            dipinta = true;
+            archivioAperto = ConnessioneArchivio().Aperta();
+            progettoCaricato = !PercorsoProgetto.isEmpty();
+        }
+        return false;
+    }
+};
+
+// main()'s start: the window is painted before the archive opens and the project named on the
+// command line loads; both follow it with nothing asked, after main()'s own first step (the fonts).
+// An input before the paint runs them first.
+TEST(AvvioProgramma, LaFinestraSiDipingePrimaDellArchivioEDelProgettoDellaRigaDiComando)
+{
+    CartellaProgramma cartella;
+    CasaConCaldaia();
+    const QString percorso = cartella.Percorso("casa.osv");
+    ASSERT_TRUE(ScriviFileProgetto(percorso, false));
+
+    for (const bool tasto : {false, true}) {
+        SCOPED_TRACE(tasto ? "a key pressed at once" : "left alone");
+        CostruttoreProgetto vuoto;
+        PercorsoProgetto.clear();
+        ChiudiBaseDati();
+        auto f = ComponiProgramma();
+        // After the window, which installs its own message box; gone before it.
+        std::optional<RegistroMessaggi> registro;
+        registro.emplace();
+        PrimaPittura pittura;
+        f->installEventFilter(&pittura);
+        QSignalSpy concluso(f.get(), &frmMain::AvvioConcluso);
+        // main() gives the program's fonts here: after the paint, before the archive and the project.
+        int primaDelResto = 0;
+        bool restoDopo = false;
+        f->AvviaEMostra({percorso}, [&] {
+            ++primaDelResto;
+            restoDopo = (tasto || pittura.dipinta) && !ConnessioneArchivio().Aperta() && PercorsoProgetto.isEmpty();
+        });
+        EXPECT_EQ(primaDelResto, 0);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(ConnessioneArchivio().Aperta());
+        EXPECT_TRUE(PercorsoProgetto.isEmpty());
+        if (tasto) {
+            QTest::keyClick(f.get(), Qt::Key_Shift);
+            EXPECT_EQ(concluso.count(), 1);
+        } else {
+            ASSERT_TRUE(concluso.wait(5000));
+            EXPECT_TRUE(pittura.dipinta);
+            EXPECT_FALSE(pittura.archivioAperto);
+            EXPECT_FALSE(pittura.progettoCaricato);
+        }
+        ASSERT_EQ(concluso.count(), 1);
+        EXPECT_TRUE(concluso.at(0).at(0).toBool());
+        EXPECT_EQ(primaDelResto, 1);
+        EXPECT_TRUE(restoDopo);
+        EXPECT_TRUE(ConnessioneArchivio().Aperta());
+        EXPECT_EQ(PercorsoProgetto, percorso);
+        EXPECT_EQ(DatiProgetto.progetto, QStringLiteral("Casa Rossi"));
+        EXPECT_TRUE(registro->testiBox().isEmpty()) << registro->testiBox().join("\n").toStdString();
+        QApplication::processEvents();
+        EXPECT_EQ(concluso.count(), 1);   // once only: neither the paint nor the deadline runs it again
+        ProgettoModificato = false;
+        EXPECT_TRUE(f->close());
+        f->removeEventFilter(&pittura);
+        registro.reset();
+        f.reset();
+        EXPECT_EQ(LeggiImpostazione("Settings", "Recent1"), percorso);
+    }
+}
+
+// An archive that cannot be opened is still told, after the window shows; on Interrompi the window
+// goes, the start says so to main() (which ends the program), and nothing is written back.
+TEST(AvvioProgramma, UnArchivioCheNonSiApreSiDiceDopoLaFinestraEIlProgrammaFinisce)
+{
+    CartellaProgramma cartella;
+    CostruttoreProgetto vuoto;
+    ChiudiBaseDati();
+    ScriviImpostazione("OrigineDati", "DatabaseName", cartella.Percorso("manca/archivio.db"));
+    auto f = ComponiProgramma();
+    std::optional<RegistroMessaggi> registro;
+    registro.emplace();
+    registro->risposte = {Risposta::Interrompi};
+    QSignalSpy concluso(f.get(), &frmMain::AvvioConcluso);
+    f->AvviaEMostra({});
+    EXPECT_TRUE(registro->box.empty());
+    ASSERT_TRUE(concluso.wait(5000));
+    EXPECT_FALSE(concluso.at(0).at(0).toBool());
+    ASSERT_EQ(registro->box.size(), 1u);
+    EXPECT_TRUE(registro->box[0].testo.startsWith(QStringLiteral("Errore nell'apertura della base dati")));
+    EXPECT_TRUE(registro->box[0].testo.contains(QStringLiteral("manca")));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(ConnessioneArchivio().Aperta());
+    registro.reset();
+    f.reset();
+    EXPECT_TRUE(LeggiImpostazione("Settings", "MainWidth").isEmpty());
 }
 
 // The project window closes with the results and the report windows open beside it: by its close

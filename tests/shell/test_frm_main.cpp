@@ -21,6 +21,7 @@
 #include "project_file/scrittura.h"
 #include "servizi_finestre/sottosistemi.h"
 #include "model/versione.h"
+#include "shell/invito_avvio.h"
 #include "shell/messaggi_qt.h"
 
 #include "common/quando_aperto.h"
@@ -145,10 +146,10 @@ TEST_F(ProvaFinestra, TheEmptyWindowSaysWhatANewUserDoesFirst)
     ASSERT_TRUE(Avvia());
     f->resize(1100, 650);
     QCoreApplication::processEvents();
-    auto *invito = f->mdiArea()->findChild<QLabel *>(QStringLiteral("InvitoAvvio"));
+    auto *invito = f->mdiArea()->findChild<TestoInvito *>(QStringLiteral("InvitoAvvio"));
     ASSERT_NE(invito, nullptr);
     EXPECT_TRUE(invito->isVisible());
-    const QString testo = invito->text();
+    const QString testo = invito->Testo();
     for (const char *passo : {"File &gt; Nuovo progetto", "Archivi &gt; Dati climatici", "Località",
                               "Ricerca dati climatici nell'archivio..."})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(passo))) << passo;
@@ -170,7 +171,7 @@ TEST_F(ProvaFinestra, TheEmptyWindowSaysWhatANewUserDoesFirst)
 TEST_F(ProvaFinestra, TheFirstShowLaysTheEmptyWindowsTextOut)
 {
     ASSERT_TRUE(Avvia());
-    auto *invito = f->mdiArea()->findChild<QLabel *>(QStringLiteral("InvitoAvvio"));
+    auto *invito = f->mdiArea()->findChild<TestoInvito *>(QStringLiteral("InvitoAvvio"));
     ASSERT_NE(invito, nullptr);
     EXPECT_TRUE(invito->isVisible());
     const QRect area = f->mdiArea()->viewport()->rect();
@@ -179,6 +180,35 @@ TEST_F(ProvaFinestra, TheFirstShowLaysTheEmptyWindowsTextOut)
     EXPECT_GT(invito->height(), 3 * invito->fontMetrics().height());
     EXPECT_EQ(invito->x(), (area.width() - invito->width()) / 2);
     EXPECT_TRUE(area.contains(invito->geometry()));
+}
+
+// The start text's box is drawn as a rich-text label in the same style sheet would draw it, at the
+// widths the area gives it: the same height for a width and the same pixels.
+TEST_F(ProvaFinestra, TheEmptyWindowsTextLooksAsARichTextLabelWouldDrawIt)
+{
+    ASSERT_TRUE(Avvia());
+    auto *invito = f->mdiArea()->findChild<TestoInvito *>(QStringLiteral("InvitoAvvio"));
+    ASSERT_NE(invito, nullptr);
+    QWidget area;
+    area.resize(700, 1000);
+    auto *etichetta = new QLabel(&area);
+    etichetta->setTextFormat(Qt::RichText);
+    etichetta->setText(invito->Testo());
+    etichetta->setWordWrap(true);
+    etichetta->setStyleSheet(QStringLiteral("QLabel { background: palette(base); color: palette(text); "
+                                            "border: 1px solid palette(mid); padding: 12px; }"));
+    auto *testo = new TestoInvito(invito->Testo(), &area);
+    area.show();
+    // The widths the area gives (100 to 640): the height of each, the pixels of a few.
+    for (int larghezza = 100; larghezza <= 640; larghezza += 3)
+        EXPECT_EQ(testo->heightForWidth(larghezza), etichetta->heightForWidth(larghezza)) << larghezza;
+    for (const int larghezza : {640, 433, 200}) {
+        SCOPED_TRACE(larghezza);
+        const int altezza = etichetta->heightForWidth(larghezza);
+        etichetta->resize(larghezza, altezza);
+        testo->resize(larghezza, altezza);
+        EXPECT_TRUE(testo->grab().toImage() == etichetta->grab().toImage());
+    }
 }
 
 TEST_F(ProvaFinestra, ViewSettingsDecideToolbarAndStatusBar)
