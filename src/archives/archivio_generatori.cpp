@@ -2,6 +2,7 @@
 #include "archives/scheda_archivio.h"
 
 #include "model/dati_progetto.h"
+#include "model/limiti_campi.h"
 #include "model/record_archivio.h"
 #include "model/voci_generazione.h"
 #include "servizi_finestre/variabili_avvio.h"
@@ -122,7 +123,8 @@ const CasellaArchivio Caselle[] = {
     {101, "Tipo", "Tipologia", T::Intero, K::Nessuno, 0, 0, "", 1, "", N, 0, R, false, nullptr, VociTipo},
     {102, "FluidoTermovettore", "Fluido termovettore", T::Intero, K::Nessuno, 0, 0, "", 1, "", N, 0, R, false,
      nullptr, VociFluido},
-    {2, "PotenzaNom", "Potenza utile nominale [kW]", T::Numero, K::Semplice, -0.001, 100000,
+    {2, "PotenzaNom", "Potenza utile nominale [kW]", T::Numero, K::Semplice,
+     limiti::PotenzaGeneratoreArchivio.minimo, limiti::PotenzaGeneratoreArchivio.massimo,
      "Potenza utile del generatore", 1, "########0.0##", P, 10, R, false, nullptr, {}, 0, nullptr, nullptr,
      "########0.0##"},
     {5, "PotenzaAusiliariElettrici", "Potenza ausiliari elettrici [kW]", T::Numero, K::ConSegnale, -0.001, 0,
@@ -134,29 +136,36 @@ const CasellaArchivio Caselle[] = {
      VociCombustibile, CorniceCombustione},
     {103, "TipoCombustione", "Tipo caldaia", T::Intero, K::Nessuno, 0, 0, "", 1, "", N, 0, R, false, nullptr,
      VociCaldaia, CorniceCombustione},
-    {3, "Rend100", "Rendimento utile al 100% Pn", T::Numero, K::ConSegnale, 0.1, 1.5,
+    {3, "Rend100", "Rendimento utile al 100% Pn", T::Numero, K::ConSegnale, limiti::RendimentoUtile.minimo,
+     limiti::RendimentoUtile.massimo,
      "Rendimento termico utile al 100% Pn", 0, "0.000", P, 10, R, false, nullptr, {}, CorniceCombustione, nullptr,
      Combustione, "0.000"},
-    {4, "Rend30", "Rendimento utile al 30% Pn", T::Numero, K::ConSegnale, 0.1, 1.5,
+    {4, "Rend30", "Rendimento utile al 30% Pn", T::Numero, K::ConSegnale, limiti::RendimentoUtile.minimo,
+     limiti::RendimentoUtile.massimo,
      "Rendimento termico utile al 30% Pn", 0, "0.000", P, 10, R, false, nullptr, {}, CorniceCombustione, nullptr,
      Combustione, "0.000"},
-    {6, "Pd", "Perdite involucro [%]", T::Numero, K::ConSegnale, -0.001, 99,
+    {6, "Pd", "Perdite involucro [%]", T::Numero, K::ConSegnale, limiti::PerditaGeneratoreArchivio.minimo,
+     limiti::PerditaGeneratoreArchivio.massimo,
      "Perdita verso l'ambiente attraverso l'involucro", 1, "##0.0##", P, 10, R, false, nullptr, {},
      CorniceCombustione, nullptr, Combustione, "########0.0#"},
-    {7, "Pf", "Perdite camino bruc. acceso [%]", T::Numero, K::ConSegnale, -0.001, 99,
+    {7, "Pf", "Perdite camino bruc. acceso [%]", T::Numero, K::ConSegnale,
+     limiti::PerditaGeneratoreArchivio.minimo, limiti::PerditaGeneratoreArchivio.massimo,
      "Perdita al camino con bruciatore funzionante", 1, "##0.0##", P, 10, R, false, nullptr, {}, CorniceCombustione,
      nullptr, Combustione, "########0.0#"},
-    {8, "Pfbs", "Perdite camino bruc. spento [%]", T::Numero, K::ConSegnale, -0.001, 99,
+    {8, "Pfbs", "Perdite camino bruc. spento [%]", T::Numero, K::ConSegnale,
+     limiti::PerditaGeneratoreArchivio.minimo, limiti::PerditaGeneratoreArchivio.massimo,
      "Perdita al camino con bruciatore spento", 1, "##0.0##", P, 10, R, false, nullptr, {}, CorniceCombustione,
      nullptr, Combustione, "########0.0#"},
-    {11, "TempFluido", "Temperatura fluido [°C]", T::Numero, K::Semplice, -0.001, 100,
+    {11, "TempFluido", "Temperatura fluido [°C]", T::Numero, K::Semplice,
+     limiti::TemperaturaFluidoGeneratoreArchivio.minimo, limiti::TemperaturaFluidoGeneratoreArchivio.massimo,
      "Differenza di temperatura tra fluido nel gen. e ambiente", 1, "#0.0#", FiltroLegame::ConSegno, 10, R, false,
      nullptr, {}, CorniceCombustione, nullptr, Combustione, "#0.0"},
     {104, "TipoPompaCalore", "Tipo pompa di calore", T::Intero, K::Nessuno, 0, 0, "", 1, "", N, 0, R, false, nullptr,
      VociPompa, CornicePompa},
     {107, "TipologiaSistema", "Tipologia di sistema", T::Intero, K::Nessuno, 0, 0, "", 1, "", N, 0, R, false, nullptr,
      VociTipologiaPompaCalore, CornicePompa},
-    {10, "COP", "COP", T::Numero, K::ConSegnale, 1, 10, "Potenza assorbita dalla pompa di calore", 1, "#0.00", P, 10,
+    {10, "COP", "COP", T::Numero, K::ConSegnale, limiti::COPNominale.minimo, limiti::COPNominale.massimo,
+     "Potenza assorbita dalla pompa di calore", 1, "#0.00", P, 10,
      R, false, nullptr, {}, CornicePompa, nullptr, Pompa, "#0.0#"},
 };
 

@@ -10,12 +10,14 @@
 #include "model/input.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
+#include "model/voci_generazione.h"
 #include "model/zone.h"
 #include "platform/valori.h"
 #include "servizi_finestre/frm_msg_box.h"
 
 #include <cmath>
 #include <deque>
+#include <span>
 #include <string>
 #include <unordered_set>
 
@@ -231,8 +233,15 @@ void ControlloreAusiliariPDC::AlCaricamento()
     Controllo(QStringLiteral("Etichetta_Text3")).testo = QStringLiteral("Potenza elettrica totale [W]");
     Controllo(QStringLiteral("Etichetta_Combo4")).testo = QStringLiteral("Modalità di funzionamento");
     Controllo(QStringLiteral("Etichetta_Combo1")).testo = QStringLiteral("Velocità di funzionamento");
-    Controllo(QStringLiteral("Combo4")).elementi = {QStringLiteral("Continua"), QStringLiteral("Intermittente")};
-    Controllo(QStringLiteral("Combo1")).elementi = {QStringLiteral("Costante"), QStringLiteral("Non costante")};
+    // The lists the reader holds the file's positions to.
+    auto voci = [](std::span<const char *const> testi) {
+        QStringList l;
+        for (const char *t : testi)
+            l << QString::fromUtf8(t);
+        return l;
+    };
+    Controllo(QStringLiteral("Combo4")).elementi = voci(VociModalitaPompaDistribuzione);
+    Controllo(QStringLiteral("Combo1")).elementi = voci(VociVelocitaPompaDistribuzione);
     Fotografa(ScelteAusiliari(circuito_));
     FotografaCampi();
     const DatiPompaCalore &p = circuito_ == CircuitoPDC::AcquaCalda     ? DatiProgetto.dati11300_ACS.pompa_calore

@@ -295,8 +295,15 @@ std::optional<QVariantMap> GeneratoreInterventoDelProgetto(int k)
     GeneratoreArchivio &copia = ape.GeneratoreNew_[std::size_t(k)];
     // The generator the certificate names is the one the project keeps: the archive may have lost the
     // row, or hold another generator under its key.
-    if (copia.id == id)
+    if (copia.id == id) {
+        // The copy of an older file kept no heat pump's system: a heat pump's row under the key gives it,
+        // once, as the row gave it before the copy kept it.
+        if (copia.tipo == 1 && copia.TipologiaSistema < 0)
+            if (const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(id);
+                riga && InteroOpzionale(*riga, "Tipo") == 1)
+                copia.TipologiaSistema = InteroOpzionale(*riga, "TipologiaSistema").value_or(-1);
         return RigaDaCopia(copia);
+    }
     // A project older than its copy takes it from the archive's row, once.
     const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(id);
     if (riga)

@@ -158,6 +158,8 @@ TabellaCampi CreaCampiGeneratoreNew(int i)
         campo<&GA::pfbs>(n("pfbs"), 0),
         campo<&GA::COP>(n("COP"), 0),
         campo<&GA::TempFluido>(n("TempFluido"), 0),
+        // A heat pump's system, whose grid the intervention runs on; an older file has none (-1).
+        campo<&GA::TipologiaSistema>(n("TipologiaSistema"), -1),
     }};
 }
 

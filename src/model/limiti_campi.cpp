@@ -4,6 +4,7 @@
 #include "model/dati_progetto.h"
 #include "model/libreria.h"
 #include "model/strutture.h"
+#include "model/voci_generazione.h"
 #include "model/zone.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
@@ -24,7 +25,7 @@ struct LimiteCampo {
 using D = DoveCampo;
 
 // The positions of a list of `voci` items, -1 for none chosen.
-constexpr Intervallo Lista(int voci) { return {0, double(voci - 1), -1}; }
+constexpr Intervallo Lista(std::size_t voci) { return {0, double(voci) - 1, -1}; }
 
 // The boxes' ranges by field: the text boxes' rows, the property sheets and the window grid take theirs
 // from here, the reader holds files to them. A field no box bounds is not listed (the scan of the
@@ -92,6 +93,27 @@ constexpr LimiteCampo Limiti[] = {
     // The distribution pump of the heating and of the hot-water heat pump.
     {D::DatiProgetto, "dati11300_4_ausiliari_distribuzione_potenza_elettrica", limiti::PotenzaPompaDistribuzionePDC},
     {D::DatiProgetto, "dati11300_4_ACS_ausiliari_distribuzione_potenza_elettrica", limiti::PotenzaPompaDistribuzionePDC},
+    {D::DatiProgetto, "dati11300_4_ausiliari_distribuzione_modalita_funzionamento", Lista(std::size(VociModalitaPompaDistribuzione))},
+    {D::DatiProgetto, "dati11300_4_ausiliari_distribuzione_velocita_funzionamento", Lista(std::size(VociVelocitaPompaDistribuzione))},
+    {D::DatiProgetto, "dati11300_4_ACS_ausiliari_distribuzione_modalita_funzionamento", Lista(std::size(VociModalitaPompaDistribuzione))},
+    {D::DatiProgetto, "dati11300_4_ACS_ausiliari_distribuzione_velocita_funzionamento", Lista(std::size(VociVelocitaPompaDistribuzione))},
+    // An intervention's new generator, the project's copy of the archive's row: the archive card's boxes
+    // and lists. But for the auxiliaries (their box's maximum is read from the row's power) and the fuel
+    // (rows bring codes beyond the card's list).
+    {D::DatiProgetto, "datiApe_GeneratoreNew_PotenzaNom#", limiti::PotenzaGeneratoreArchivio},
+    {D::DatiProgetto, "datiApe_GeneratoreNew_Rend100#", limiti::RendimentoUtile},
+    {D::DatiProgetto, "datiApe_GeneratoreNew_Rend30#", limiti::RendimentoUtile},
+    {D::DatiProgetto, "datiApe_GeneratoreNew_pd#", limiti::PerditaGeneratoreArchivio},
+    {D::DatiProgetto, "datiApe_GeneratoreNew_pf#", limiti::PerditaGeneratoreArchivio},
+    {D::DatiProgetto, "datiApe_GeneratoreNew_pfbs#", limiti::PerditaGeneratoreArchivio},
+    {D::DatiProgetto, "datiApe_GeneratoreNew_TempFluido#", limiti::TemperaturaFluidoGeneratoreArchivio},
+    {D::DatiProgetto, "datiApe_GeneratoreNew_COP#", limiti::COPNominale},
+    {D::DatiProgetto, "datiApe_GeneratoreNew_tipo#", Lista(2)},
+    {D::DatiProgetto, "datiApe_GeneratoreNew_FluidoTermovettore#", Lista(2)},
+    {D::DatiProgetto, "datiApe_GeneratoreNew_TipoCombustione#", Lista(3)},
+    {D::DatiProgetto, "datiApe_GeneratoreNew_TipoPompaCalore#", Lista(2)},
+    {D::DatiProgetto, "datiApe_GeneratoreNew_TipologiaGenerazione#", Lista(std::size(VociGenerazioneArchivio))},
+    {D::DatiProgetto, "datiApe_GeneratoreNew_TipologiaSistema#", Lista(std::size(VociTipologiaPompaCalore))},
     // The project's climate card, as the climate archive's boxes take it.
     {D::DatiProgetto, "temperature_esterne/Mese#", limiti::TemperaturaEsterna},
     {D::DatiProgetto, "temprif", limiti::TemperaturaEsterna},
@@ -549,9 +571,6 @@ std::string_view OrigineSostitutivo(std::string_view e)
     // but for the number of panels, whose maximum the scenario's field sets.
     if (e.starts_with("rinnovabili_"))
         return e == "rinnovabili_numero_pannelli" ? std::string_view{} : e;
-    // The scenario's pump button opens the plant's own pump dialog: no box edits the copy's pump.
-    if (e == "dati11300_4_ausiliari_distribuzione_potenza_elettrica")
-        return {};
     if (e == "resa" || e == "COP" || e == "RendComb" || e.starts_with("dati11300_3_") || e.starts_with("dati11300_4_"))
         return e;
     return {};

@@ -74,6 +74,11 @@ inline constexpr Intervallo CaricoMinimoModulazionePDC{0.01, 0.6};
 inline constexpr Intervallo FattoreCcCdPDC{0.1, 1};
 inline constexpr Intervallo TemperaturaNominalePDCACS{-30, 40}; // °C
 inline constexpr Intervallo PotenzaPompaDistribuzionePDC{0, 10000}; // W
+// The generator archive's card, whose row an intervention's new generator copies: the nominal power, the
+// losses, the fluid's temperature difference (the efficiencies take RendimentoUtile, the COP COPNominale).
+inline constexpr Intervallo PotenzaGeneratoreArchivio{-0.001, 100000};          // kW
+inline constexpr Intervallo PerditaGeneratoreArchivio{-0.001, 99};              // % of the power
+inline constexpr Intervallo TemperaturaFluidoGeneratoreArchivio{-0.001, 100};   // K
 // A pipe's linear transmittance dialog, of either network: the pipe's diameter, the temperature
 // difference, the insulants' and the surrounding material's thicknesses, conductivities and depths.
 inline constexpr Intervallo DiametroTubazione{-0.001, 1};            // m

@@ -42,3 +42,7 @@ inline constexpr const char *const VociTipologiaPompaCalore[] = {
     "Sistemi idronici \"aria-acqua\" (raffreddati ad aria)",
     "Sistemi idronici \"acqua-acqua\" (raffreddati ad acqua)",
 };
+
+// A heat pump's distribution pump, as its dialog lists them: the running mode and the speed.
+inline constexpr const char *const VociModalitaPompaDistribuzione[] = {"Continua", "Intermittente"};
+inline constexpr const char *const VociVelocitaPompaDistribuzione[] = {"Costante", "Non costante"};

@@ -15,6 +15,7 @@
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
 #include "model/input.h"
+#include "model/limiti_campi.h"
 #include "model/record_archivio.h"
 #include "platform/connessione_sql.h"
 #include "platform/ui/c1_tab.h"
@@ -42,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <unistd.h>
 #include <cstdlib>
@@ -555,6 +557,37 @@ TEST_F(Finestre, GeneratorBoxesHoldTheirBoundsAtBothEnds)
         EXPECT_EQ(reg.beep, caso.beep);
     }
     RilevaSeparatori();
+}
+
+// An intervention's new generator is the project's copy of a row: a file's copy is held to the card's
+// boxes and lists, but for the auxiliaries (a maximum read from the row's power) and the fuel (rows bring
+// codes beyond the card's list).
+TEST(SchedaGeneratori, AProjectsCopyOfARowIsHeldToTheCardsBoxesAndLists)
+{
+    int contate = 0;
+    for (const CasellaArchivio &c : SchedaGeneratori().caselle) {
+        if (c.tipo == TipoLegame::Testo)
+            continue;
+        std::string colonna = c.colonna;
+        if (colonna == "Tipo" || colonna == "Pd" || colonna == "Pf" || colonna == "Pfbs")
+            colonna[0] = char(std::tolower(colonna[0]));
+        SCOPED_TRACE(colonna);
+        const std::optional<Intervallo> i = IntervalloCampo(DoveCampo::DatiProgetto, "datiApe_GeneratoreNew_" + colonna + "4");
+        if (c.massimoDaRiga || colonna == "TipoCombustibile") {
+            EXPECT_FALSE(i);
+            continue;
+        }
+        ASSERT_TRUE(i);
+        if (c.voci.empty()) {
+            EXPECT_EQ(i->minimo, c.minimo);
+            EXPECT_EQ(i->massimo, c.massimo);
+        } else {
+            EXPECT_EQ(i->minimo, 0);
+            EXPECT_EQ(i->massimo, double(c.voci.size() - 1));
+        }
+        ++contate;
+    }
+    EXPECT_EQ(contate, 14);
 }
 
 TEST_F(Finestre, TheGeneratorCardFollowsItsKindAndASaveChecksWhatTheKindShows)

@@ -141,7 +141,8 @@ QStringList Ape()
         "datiApe_GeneratoreNew_Rend30", "datiApe_GeneratoreNew_Rend100", "datiApe_GeneratoreNew_modello",
         "datiApe_GeneratoreNew_marca", "datiApe_GeneratoreNew_Combustibile",
         "datiApe_GeneratoreNew_PotenzaAusiliariElettrici", "datiApe_GeneratoreNew_pd", "datiApe_GeneratoreNew_pf",
-        "datiApe_GeneratoreNew_pfbs", "datiApe_GeneratoreNew_COP", "datiApe_GeneratoreNew_TempFluido"};
+        "datiApe_GeneratoreNew_pfbs", "datiApe_GeneratoreNew_COP", "datiApe_GeneratoreNew_TempFluido",
+        "datiApe_GeneratoreNew_TipologiaSistema"};
     const QStringList rinnovabili{
         "datiApe_rinnovabili_inclinazione", "datiApe_rinnovabili_azimut", "datiApe_rinnovabili_tipo_superficie",
         "datiApe_rinnovabili_fv_inclinazione", "datiApe_rinnovabili_fv_azimut", "datiApe_rinnovabili_fv_tipo_superficie",

@@ -128,6 +128,7 @@ Attesi DefaultDel31Dicembre2025()
         a[QStringLiteral("datiApe_anno_") + QLatin1String(anno)] = 2025;
     for (int i = 1; i <= 6; ++i) {
         a[QStringLiteral("datiApe_codiciREN%1").arg(i)] = i - 1;
+        a[QStringLiteral("datiApe_GeneratoreNew_TipologiaSistema%1").arg(i)] = -1;
         a[QStringLiteral("datiApe_Tipo_intervento%1").arg(i)] = -1;
     }
     for (int k = 1; k <= 3; ++k)

@@ -152,5 +152,7 @@ TEST_F(GruppoAttestato, ValoriScrittiNellaFormaDelFile)
     int generatore = 0;
     for (const auto &[nome, testo] : m)
         generatore += nome.rfind("datiApe_GeneratoreNew_", 0) == 0;
-    EXPECT_EQ(generatore, 19);
+    EXPECT_EQ(generatore, 20);
+    // A copy with no heat pump's system writes it as not known.
+    EXPECT_EQ(m.at("datiApe_GeneratoreNew_TipologiaSistema2"), "-1");
 }

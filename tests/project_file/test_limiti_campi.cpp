@@ -221,6 +221,16 @@ QByteArray CasaSalvata()
     DatiProgetto.datiApe.DataSopralluogo[1] = QDateTime(QDate(2025, 3, 14), QTime(0, 0));
     DatiProgetto.DataRichiestaTitolo = QStringLiteral("02/05/2024");
     theta_Pint = 12;
+    // An intervention's new boiler, the project's copy of its archive row.
+    GeneratoreArchivio &nuovo = DatiProgetto.datiApe.GeneratoreNew_[1];
+    nuovo.id = 12;
+    nuovo.PotenzaNom = 24;
+    nuovo.Rend100 = 0.98f;
+    nuovo.Rend30 = 1.07f;
+    nuovo.TipoCombustione = 2;
+    nuovo.TipologiaGenerazione = 5;
+    nuovo.pd = 0.5f;
+    nuovo.TempFluido = 30;
     QString errore;
     const QByteArray doc = CostruisciFileProgetto(false, &errore);
     EXPECT_FALSE(doc.isEmpty()) << errore.toStdString();
@@ -322,6 +332,18 @@ TEST(LetturaLimiti, OneFieldOfEachKindOutsideItsRangeInASavedProjectRefusesIt)
         // The improvement scenario's substitute generator, held to the generator page's boxes.
         {"<ProgettoDeruvod>", "miglioramenti_generatoreCombustione_potenza_utile", "1e30", "dati del progetto"},
         {"<ProgettoDeruvod>", "miglioramenti_COP", "0.5", "dati del progetto"},
+        // An intervention's new generator, the project's copy of its archive row, held to the archive
+        // card: power -0.001..100000 kW, efficiencies 0.1..1.5 (never in %), COP 1..10, the boiler's kind
+        // a position of its list of three, the heat pump's system of its four.
+        {"<ProgettoDeruvod>", "datiApe_GeneratoreNew_PotenzaNom1", "1e30", "dati del progetto"},
+        {"<ProgettoDeruvod>", "datiApe_GeneratoreNew_Rend1001", "98", "dati del progetto"},
+        {"<ProgettoDeruvod>", "datiApe_GeneratoreNew_COP1", "0.5", "dati del progetto"},
+        {"<ProgettoDeruvod>", "datiApe_GeneratoreNew_TipoCombustione1", "3", "dati del progetto"},
+        {"<ProgettoDeruvod>", "datiApe_GeneratoreNew_TipologiaSistema1", "4", "dati del progetto"},
+        // The scenario's own distribution pump of a heat pump, of its own dialog: 0..10000 W, its lists'
+        // two items.
+        {"<ProgettoDeruvod>", "miglioramenti_dati11300_4_ausiliari_distribuzione_potenza_elettrica", "10001", "dati del progetto"},
+        {"<ProgettoDeruvod>", "miglioramenti_dati11300_4_ausiliari_distribuzione_velocita_funzionamento", "2", "dati del progetto"},
         // The renewables intervention, held to the plant page's solar boxes: storage 30..100 °C, tilt 0..90°.
         {"<ProgettoDeruvod>", "miglioramenti_rinnovabili_st_temp_accumulo", "29", "dati del progetto"},
         {"<ProgettoDeruvod>", "miglioramenti_rinnovabili_fv_inclinazione", "91", "dati del progetto"},

@@ -13,9 +13,12 @@
 #include "exports/ape2015/ape2015.h"
 #include "exports/esportazione.h"
 #include "model/progetto.h"
+#include "project_file/lettura.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,59 @@ TEST(GeneratoreIntervento, AHeatPumpFromTheProjectsCopyIsTheArchivesMachine)
         EXPECT_FLOAT_EQ(IndiceDopo(), conRiga) << "a boiler under the key";
         EXPECT_FLOAT_EQ(IndiceRaggiungibile(), insiemeConRiga) << "a boiler under the key";
     }
+}
+
+// The project file as the user opens it; whether it was read.
+bool Riapri(const QByteArray &file)
+{
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("progetto.osv"));
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly) || f.write(file) != file.size())
+        return false;
+    f.close();
+    const RisultatoLettura r = LeggiFileProgetto(percorso);
+    EXPECT_TRUE(r.Letto()) << r.messaggio.toStdString();
+    return r.Letto();
+}
+
+// Saved and opened again with the archive's row deleted, the copy alone gives the heat pump and its
+// system: the intervention's index is the one before saving. A file older than the copy's system (its
+// element dropped) takes it from a heat pump's row under the key, as before; with no row it is still
+// read and computed, on the plant's own system.
+TEST(GeneratoreIntervento, AHeatPumpsCopySavedAndOpenedAgainKeepsItsSystem)
+{
+    AmbienteProva ambiente;
+    GeneraProgetto(ambiente, 8);
+    ambiente.generatori[61] = PompaAcquaAcqua;
+    DatiApe &a = DatiProgetto.datiApe;
+    a.Tipo_intervento[2] = 2;
+    a.NuovoID_generatore[2] = 61;
+    const float prima = IndiceDopo();
+    a.InterventoEpi[2] = prima;
+    ASSERT_EQ(a.GeneratoreNew_[2].TipologiaSistema, 3);
+    const QByteArray salvato = FileProgetto();
+    ASSERT_TRUE(salvato.contains("<datiApe_GeneratoreNew_TipologiaSistema2>3</datiApe_GeneratoreNew_TipologiaSistema2>"));
+
+    ambiente.generatori.erase(61);
+    ASSERT_TRUE(Riapri(salvato));
+    EXPECT_EQ(DatiProgetto.datiApe.GeneratoreNew_[2].TipologiaSistema, 3);
+    EXPECT_FLOAT_EQ(IndiceDopo(), prima) << "the copy alone";
+
+    QByteArray vecchio = salvato;
+    vecchio.replace("<datiApe_GeneratoreNew_TipologiaSistema2>3</datiApe_GeneratoreNew_TipologiaSistema2>", "");
+    ambiente.generatori[61] = PompaAcquaAcqua;
+    ASSERT_TRUE(Riapri(vecchio));
+    EXPECT_EQ(DatiProgetto.datiApe.GeneratoreNew_[2].TipologiaSistema, -1);
+    EXPECT_FLOAT_EQ(IndiceDopo(), prima) << "an older file, the row there";
+    EXPECT_EQ(DatiProgetto.datiApe.GeneratoreNew_[2].TipologiaSistema, 3);
+
+    ambiente.generatori.erase(61);
+    ASSERT_TRUE(Riapri(vecchio));
+    const float sistemaDelProgetto = IndiceDopo();
+    EXPECT_GT(sistemaDelProgetto, 0);
+    // The fixture's machine is of another system than the plant's: losing it shows.
+    EXPECT_GT(std::abs(sistemaDelProgetto - prima), 1) << "an older file, no row";
 }
 
 // Neither the copy nor the archive holds a recommended intervention's generator (a project older than
