@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -1434,7 +1435,8 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
                    (y == BordoTutti && x >= BordoSinistro && x <= BordoSotto);
         };
         std::vector<std::size_t> tutte;
-        std::vector<std::vector<std::size_t>> righe(std::size_t(tab->rows()));
+        // By row, only the rows that have values: a long table's rows take their shades one at a time.
+        std::map<int, std::vector<std::size_t>> righe;
         for (std::size_t i = 0; i < voci.size(); ++i) {
             bool sostituito = false;
             for (std::size_t j = i + 1; j < voci.size() && !sostituito; ++j) {
@@ -1449,7 +1451,7 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
             if (voci[i].riga == 0)
                 tutte.push_back(i);
             else if (voci[i].riga <= tab->rows())
-                righe[std::size_t(voci[i].riga - 1)].push_back(i);
+                righe[voci[i].riga - 1].push_back(i);
         }
         // The cells of a table have few distinct formats (a shade per row, a few columns): each new
         // format is worked out once for each old one and each list of values.
@@ -1461,10 +1463,19 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
         };
         std::map<std::vector<std::pair<int, int>>, std::map<int, Fatto>> fatti;
         const int righeTabella = tab->rows(), colonne = tab->columns();
-        for (int r = 0; r < righeTabella; ++r) {
-            const std::vector<std::size_t> &proprie = righe[std::size_t(r)];
-            if (proprie.empty() && tutte.empty())
-                continue;
+        // Every row when values wait for the whole table, else only the rows with values of their own.
+        std::vector<int> daVedere;
+        if (tutte.empty()) {
+            for (const auto &voce : righe)
+                daVedere.push_back(voce.first);
+        } else {
+            daVedere.resize(std::size_t(righeTabella));
+            std::iota(daVedere.begin(), daVedere.end(), 0);
+        }
+        const std::vector<std::size_t> nessuna;
+        for (const int r : daVedere) {
+            const auto proprieRiga = righe.find(r);
+            const std::vector<std::size_t> &proprie = proprieRiga == righe.end() ? nessuna : proprieRiga->second;
             std::vector<std::size_t> ordine;
             std::merge(tutte.begin(), tutte.end(), proprie.begin(), proprie.end(), std::back_inserter(ordine));
             std::vector<std::pair<int, int>> valori;
@@ -1511,10 +1522,18 @@ namespace controllo_interno {
 void ImpostaAttributo(QTextTableCellFormat &f, int attributo, int v)
 {
     f.setProperty(PropAttributo + attributo, v);
-    const auto bordo = [&](auto setLarghezza, auto setStile, auto setPennello) {
+    // A line of no width is drawn in no style or colour: it keeps its width alone, as each property
+    // more is hashed and compared again at every change of a cell's format and of its letters'.
+    const auto bordo = [&](auto setLarghezza, auto setStile, auto setPennello, QTextFormat::Property stile,
+                           QTextFormat::Property pennello) {
         (f.*setLarghezza)(ControlloTesto::Unita(v));
-        (f.*setStile)(v > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-        (f.*setPennello)(QBrush(Qt::black));
+        if (v > 0) {
+            (f.*setStile)(QTextFrameFormat::BorderStyle_Solid);
+            (f.*setPennello)(QBrush(Qt::black));
+        } else {
+            f.clearProperty(stile);
+            f.clearProperty(pennello);
+        }
     };
     switch (attributo) {
     case ControlloTesto::BordoTutti:
@@ -1529,19 +1548,23 @@ void ImpostaAttributo(QTextTableCellFormat &f, int attributo, int v)
         break;
     case ControlloTesto::BordoSinistro:
         bordo(&QTextTableCellFormat::setLeftBorder, &QTextTableCellFormat::setLeftBorderStyle,
-              &QTextTableCellFormat::setLeftBorderBrush);
+              &QTextTableCellFormat::setLeftBorderBrush, QTextFormat::TableCellLeftBorderStyle,
+              QTextFormat::TableCellLeftBorderBrush);
         break;
     case ControlloTesto::BordoSopra:
         bordo(&QTextTableCellFormat::setTopBorder, &QTextTableCellFormat::setTopBorderStyle,
-              &QTextTableCellFormat::setTopBorderBrush);
+              &QTextTableCellFormat::setTopBorderBrush, QTextFormat::TableCellTopBorderStyle,
+              QTextFormat::TableCellTopBorderBrush);
         break;
     case ControlloTesto::BordoDestro:
         bordo(&QTextTableCellFormat::setRightBorder, &QTextTableCellFormat::setRightBorderStyle,
-              &QTextTableCellFormat::setRightBorderBrush);
+              &QTextTableCellFormat::setRightBorderBrush, QTextFormat::TableCellRightBorderStyle,
+              QTextFormat::TableCellRightBorderBrush);
         break;
     case ControlloTesto::BordoSotto:
         bordo(&QTextTableCellFormat::setBottomBorder, &QTextTableCellFormat::setBottomBorderStyle,
-              &QTextTableCellFormat::setBottomBorderBrush);
+              &QTextTableCellFormat::setBottomBorderBrush, QTextFormat::TableCellBottomBorderStyle,
+              QTextFormat::TableCellBottomBorderBrush);
         break;
     case ControlloTesto::DistanzaSinistra: f.setLeftPadding(ControlloTesto::Unita(v)); break;
     case ControlloTesto::DistanzaSopra: f.setTopPadding(ControlloTesto::Unita(v)); break;
