@@ -1521,7 +1521,9 @@ namespace controllo_interno {
 
 void ImpostaAttributo(QTextTableCellFormat &f, int attributo, int v)
 {
-    f.setProperty(PropAttributo + attributo, v);
+    // The shade is read from the background and the four sides' lines from each side's value.
+    if (attributo != ControlloTesto::BordoTutti && attributo != ControlloTesto::Sfondo)
+        f.setProperty(PropAttributo + attributo, v);
     // A line of no width is drawn in no style or colour: it keeps its width alone, as each property
     // more is hashed and compared again at every change of a cell's format and of its letters'.
     const auto bordo = [&](auto setLarghezza, auto setStile, auto setPennello, QTextFormat::Property stile,
