@@ -164,6 +164,17 @@ struct ControlloTesto::Ombra {
     std::vector<int> indiciQt;            // Qt's number of each stored form once given, -1 before
     // The format a cell's letters are written with, by stored form of its mark and letters' format.
     std::map<std::tuple<int, double, int, bool>, QTextCharFormat> testi;
+    // The attributes the last table closed gave all its cells, in their order: kept from table to
+    // table, as the tables of a document mostly close alike.
+    std::vector<std::pair<int, int>> chiusura;
+
+    // Emptied for the next table, the last closing kept.
+    void Svuota()
+    {
+        auto c = std::move(chiusura);
+        *this = Ombra();
+        chiusura = std::move(c);
+    }
 
     std::size_t Indice(int riga, int colonna) const { return std::size_t(riga) * std::size_t(colonne) + std::size_t(colonna); }
     int Voce(int riga, int colonna) const
@@ -1033,7 +1044,7 @@ void ControlloTesto::FissaOmbra() const
             for (int k = 0; k < colonne; ++k)
                 FissaCella(t, r, k);
     }
-    *ombra_ = Ombra();
+    ombra_->Svuota();
 }
 
 void ControlloTesto::VerificaOmbra(const QTextCursor &c) const
@@ -1453,6 +1464,11 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
             else if (voci[i].riga <= tab->rows())
                 righe[voci[i].riga - 1].push_back(i);
         }
+        if (!tutte.empty()) {
+            ombra_->chiusura.clear();
+            for (const std::size_t i : tutte)
+                ombra_->chiusura.emplace_back(voci[i].attributo, voci[i].valore);
+        }
         // The cells of a table have few distinct formats (a shade per row, a few columns): each new
         // format is worked out once for each old one and each list of values.
         // Keyed by the cell's format number: equal numbers are equal formats.
@@ -1613,6 +1629,51 @@ int ControlloTesto::TabellaAlCursore() const
     return t ? IdTabella(t) : 0;
 }
 
+void ControlloTesto::AggiungiRigheComeSaranno(QTextTable *t, int riga, int nuove) const
+{
+    // Qt makes the cells of rows appended with the format of the table's end mark, and each cell
+    // whose format differs at the close costs a change. The stock rows are what the rows above are
+    // becoming: the end mark is given, while they are made, the format the row two above (its shade
+    // given, rows alternating) will have once the attributes of the last table's close are given;
+    // a wrong guess costs only the change the cell would have had anyway. What the rows are meant to
+    // be is kept in the store, so no reader sees Qt's format until the close compares the two.
+    if (!InOmbra(t) || ombra_->chiusura.empty() || riga < 2 || t->columns() < 3) {
+        t->appendRows(nuove);
+        return;
+    }
+    std::map<int, std::pair<int, int>> quante; // stored form -> cells, first column
+    for (int k = 0; k < t->columns(); ++k) {
+        auto &q = quante.try_emplace(ChiaveVirtuale(t, riga - 2, k), 0, k).first->second;
+        ++q.first;
+    }
+    const auto piu = std::max_element(quante.begin(), quante.end(),
+                                      [](const auto &a, const auto &b) { return a.second.first < b.second.first; });
+    QTextTableCellFormat f = FormatoVirtuale(t, riga - 2, piu->second.second).toTableCellFormat();
+    // The row's own attributes still waiting (a short table's shades wait for its close), then the close.
+    for (const AttributiTabella &a : attributiSospesi_)
+        if (a.tabella == t)
+            for (const AttributoSospeso &v : a.valori)
+                if (v.riga == riga - 1)
+                    ImpostaAttributo(f, v.attributo, v.valore);
+    for (const auto &[attributo, valore] : ombra_->chiusura)
+        ImpostaAttributo(f, attributo, valore);
+    // As QTextTableCell::setFormat would store it for a new cell.
+    const int oggetto = f.objectIndex();
+    f.clearProperty(QTextFormat::ObjectIndex);
+    f.setObjectType(QTextFormat::TableCellObject);
+    f.setTableCellRowSpan(1);
+    f.setTableCellColumnSpan(1);
+    if (oggetto != -1)
+        f.setObjectIndex(oggetto);
+    QTextCursor fine(t->document());
+    fine.setPosition(t->lastPosition() + 1);
+    const QTextCharFormat segno = fine.block().charFormat();
+    fine.setBlockCharFormat(f);
+    t->appendRows(nuove);
+    fine.setPosition(t->lastPosition() + 1);
+    fine.setBlockCharFormat(segno);
+}
+
 void ControlloTesto::InserisciRighe(int dove, int conteggio)
 {
     if ((dove != 1 && dove != 2) || conteggio < 1 || conteggio > 32767)
@@ -1645,7 +1706,7 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
             // and no spare row left for the close to remove.
             if (t == tabellaPrevista_ && righePreviste_ - logiche > conteggio)
                 nuove = righePreviste_ - logiche - riserva_;
-            t->appendRows(nuove);
+            AggiungiRigheComeSaranno(t, riga, nuove);
             if (InOmbra(t))
                 RigheOmbra(t);
             tabellaRiserva_ = t;
@@ -1759,7 +1820,7 @@ void ControlloTesto::EliminaRighe()
         const std::size_t a = std::min(celle.size(), std::size_t(r1 + 1) * std::size_t(colonneOmbra));
         celle.erase(celle.begin() + std::ptrdiff_t(da), celle.begin() + std::ptrdiff_t(a));
     } else if (ombra) {
-        *ombra_ = Ombra();
+        ombra_->Svuota();
     }
     if (ultime)
         ApplicaAttributiSospesi();

@@ -259,6 +259,58 @@ void CostruisciConLettori(C &ctl, QString &letto)
     ctl.ChiudiModificaUnica();
 }
 
+// A long table written after another table was closed: Qt makes its spare rows in the format the
+// last close suggests, which fits every other row when the two tables close alike and no row when
+// they do not. The long table and the paragraph after it are what they are with no table closed
+// before it.
+TEST(RiservaInvariata, LeRigheFatteComeSarannoNonCambianoLaTabella)
+{
+    enum Prima { Nessuna, ChiusaUguale, ChiusaAltrimenti };
+    // The listing of every format from the long table on, which the rich text and HTML are written from.
+    auto costruisci = [](Prima prima) {
+        C ctl;
+        ctl.ApriModificaUnica();
+        ctl.SetDimensioneFont(8);
+        if (prima != Nessuna) {
+            ctl.TableInsert(2, 3, -1, 10);
+            ctl.SetAttributoCella(10, 1, 0, C::Sfondo, Grigio);
+            ctl.SetTestoCellaFormattata(10, 1, 1, QStringLiteral("prima"), {0.0, 0, false, 90, 0});
+            if (prima == ChiusaUguale) {
+                Chiudi(ctl, 10, 3);
+            } else {
+                ctl.SetAttributoCella(10, 0, 0, C::BordoTutti, 15);
+                ctl.SetAttributoCella(10, 0, 0, C::DistanzaDestra, 50);
+            }
+            // The row not written goes, as the writers' closers do; the close is given then.
+            ctl.SetSelStart(ctl.InizioCella(10, 2, 1));
+            ctl.EliminaRighe();
+        }
+        ctl.InserisciTesto(QStringLiteral("Valori\r\n"));
+        ctl.TableInsert(2, 4, -1, 11);
+        ctl.PrevediRighe(11, 90);
+        for (int n = 1; n <= 90; ++n) {
+            ctl.SetAttributoCella(11, n, 0, C::Sfondo, n == 1 ? ColoreRGB(217, 217, 217) : n % 2 ? Grigio : Bianco);
+            ctl.InserisciRighe(2, 1);
+            for (int c = 1; c <= 4; ++c) {
+                const QString testo = c == 1 ? QStringLiteral("riga %1").arg(n) : QString::number(n * c * 1.25, 'f', 2);
+                ctl.SetTestoCellaFormattata(11, n, c, testo, {n == 1 ? 8.0 : 0.0, 0, c == 4, 90, n == 1 ? 2 : c > 1 ? 1 : 0});
+                OltreCella(ctl);
+            }
+        }
+        Chiudi(ctl, 11, 4);
+        ctl.EliminaRighe();
+        ctl.InserisciTesto(QStringLiteral("dopo"));
+        ctl.ChiudiModificaUnica();
+        QString elenco;
+        Elenca(ctl.Documento(C::Corpo)->rootFrame(), elenco);
+        return elenco.mid(elenco.lastIndexOf(QStringLiteral("tabella ")));
+    };
+    const QString senza = costruisci(Nessuna);
+    ASSERT_TRUE(senza.startsWith(QStringLiteral("tabella 90x4"))) << senza.left(80).toStdString();
+    for (const Prima prima : {ChiusaUguale, ChiusaAltrimenti})
+        EXPECT_EQ(costruisci(prima), senza) << int(prima);
+}
+
 TEST(RiservaInvariata, ChiLeggeOScriveAMetaTabellaTrovaCioCheTrovavaPrima)
 {
     C ctl;
