@@ -92,13 +92,10 @@ void Chiudi(C &ctl, int id, int colonne)
 
 void OltreCella(C &ctl) { ctl.SetSelStart(ctl.SelStart() + ctl.SelLength() + 1); }
 
-// `previste`, when not negative, is the number of rows each table is said to get (a writer's hint).
-void Costruisci(C &ctl, int previste = -1)
+// The monthly writers' order: the row shaded, the row below added, then the row's cells written;
+// table 11, 4 columns, 90 rows, not closed.
+void TabellaMensile(C &ctl, int previste)
 {
-    ctl.ApriModificaUnica();
-    ctl.SetDimensioneFont(8);
-    ctl.InserisciTesto(QStringLiteral("Valori\r\n"));
-    // The monthly writers' order: the row shaded, the row below added, then the row's cells written.
     ctl.TableInsert(2, 4, -1, 11);
     if (previste >= 0)
         ctl.PrevediRighe(11, previste);
@@ -111,6 +108,15 @@ void Costruisci(C &ctl, int previste = -1)
             OltreCella(ctl);
         }
     }
+}
+
+// `previste`, when not negative, is the number of rows each table is said to get (a writer's hint).
+void Costruisci(C &ctl, int previste = -1)
+{
+    ctl.ApriModificaUnica();
+    ctl.SetDimensioneFont(8);
+    ctl.InserisciTesto(QStringLiteral("Valori\r\n"));
+    TabellaMensile(ctl, previste);
     Chiudi(ctl, 11, 4);
     ctl.EliminaRighe();
     ctl.InserisciTesto(QStringLiteral("\r\n"));
@@ -286,17 +292,7 @@ TEST(RiservaInvariata, LeRigheFatteComeSarannoNonCambianoLaTabella)
             ctl.EliminaRighe();
         }
         ctl.InserisciTesto(QStringLiteral("Valori\r\n"));
-        ctl.TableInsert(2, 4, -1, 11);
-        ctl.PrevediRighe(11, 90);
-        for (int n = 1; n <= 90; ++n) {
-            ctl.SetAttributoCella(11, n, 0, C::Sfondo, n == 1 ? ColoreRGB(217, 217, 217) : n % 2 ? Grigio : Bianco);
-            ctl.InserisciRighe(2, 1);
-            for (int c = 1; c <= 4; ++c) {
-                const QString testo = c == 1 ? QStringLiteral("riga %1").arg(n) : QString::number(n * c * 1.25, 'f', 2);
-                ctl.SetTestoCellaFormattata(11, n, c, testo, {n == 1 ? 8.0 : 0.0, 0, c == 4, 90, n == 1 ? 2 : c > 1 ? 1 : 0});
-                OltreCella(ctl);
-            }
-        }
+        TabellaMensile(ctl, 90);
         Chiudi(ctl, 11, 4);
         ctl.EliminaRighe();
         ctl.InserisciTesto(QStringLiteral("dopo"));
