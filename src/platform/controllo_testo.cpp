@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -163,6 +164,17 @@ struct ControlloTesto::Ombra {
     std::vector<int> indiciQt;            // Qt's number of each stored form once given, -1 before
     // The format a cell's letters are written with, by stored form of its mark and letters' format.
     std::map<std::tuple<int, double, int, bool>, QTextCharFormat> testi;
+    // The attributes the last table closed gave all its cells, in their order: kept from table to
+    // table, as the tables of a document mostly close alike.
+    std::vector<std::pair<int, int>> chiusura;
+
+    // Emptied for the next table, the last closing kept.
+    void Svuota()
+    {
+        auto c = std::move(chiusura);
+        *this = Ombra();
+        chiusura = std::move(c);
+    }
 
     std::size_t Indice(int riga, int colonna) const { return std::size_t(riga) * std::size_t(colonne) + std::size_t(colonna); }
     int Voce(int riga, int colonna) const
@@ -1032,7 +1044,7 @@ void ControlloTesto::FissaOmbra() const
             for (int k = 0; k < colonne; ++k)
                 FissaCella(t, r, k);
     }
-    *ombra_ = Ombra();
+    ombra_->Svuota();
 }
 
 void ControlloTesto::VerificaOmbra(const QTextCursor &c) const
@@ -1434,7 +1446,8 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
                    (y == BordoTutti && x >= BordoSinistro && x <= BordoSotto);
         };
         std::vector<std::size_t> tutte;
-        std::vector<std::vector<std::size_t>> righe(std::size_t(tab->rows()));
+        // By row, only the rows that have values: a long table's rows take their shades one at a time.
+        std::map<int, std::vector<std::size_t>> righe;
         for (std::size_t i = 0; i < voci.size(); ++i) {
             bool sostituito = false;
             for (std::size_t j = i + 1; j < voci.size() && !sostituito; ++j) {
@@ -1449,7 +1462,12 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
             if (voci[i].riga == 0)
                 tutte.push_back(i);
             else if (voci[i].riga <= tab->rows())
-                righe[std::size_t(voci[i].riga - 1)].push_back(i);
+                righe[voci[i].riga - 1].push_back(i);
+        }
+        if (!tutte.empty()) {
+            ombra_->chiusura.clear();
+            for (const std::size_t i : tutte)
+                ombra_->chiusura.emplace_back(voci[i].attributo, voci[i].valore);
         }
         // The cells of a table have few distinct formats (a shade per row, a few columns): each new
         // format is worked out once for each old one and each list of values.
@@ -1461,10 +1479,19 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
         };
         std::map<std::vector<std::pair<int, int>>, std::map<int, Fatto>> fatti;
         const int righeTabella = tab->rows(), colonne = tab->columns();
-        for (int r = 0; r < righeTabella; ++r) {
-            const std::vector<std::size_t> &proprie = righe[std::size_t(r)];
-            if (proprie.empty() && tutte.empty())
-                continue;
+        // Every row when values wait for the whole table, else only the rows with values of their own.
+        std::vector<int> daVedere;
+        if (tutte.empty()) {
+            for (const auto &voce : righe)
+                daVedere.push_back(voce.first);
+        } else {
+            daVedere.resize(std::size_t(righeTabella));
+            std::iota(daVedere.begin(), daVedere.end(), 0);
+        }
+        const std::vector<std::size_t> nessuna;
+        for (const int r : daVedere) {
+            const auto proprieRiga = righe.find(r);
+            const std::vector<std::size_t> &proprie = proprieRiga == righe.end() ? nessuna : proprieRiga->second;
             std::vector<std::size_t> ordine;
             std::merge(tutte.begin(), tutte.end(), proprie.begin(), proprie.end(), std::back_inserter(ordine));
             std::vector<std::pair<int, int>> valori;
@@ -1510,11 +1537,21 @@ namespace controllo_interno {
 
 void ImpostaAttributo(QTextTableCellFormat &f, int attributo, int v)
 {
-    f.setProperty(PropAttributo + attributo, v);
-    const auto bordo = [&](auto setLarghezza, auto setStile, auto setPennello) {
+    // The shade is read from the background and the four sides' lines from each side's value.
+    if (attributo != ControlloTesto::BordoTutti && attributo != ControlloTesto::Sfondo)
+        f.setProperty(PropAttributo + attributo, v);
+    // A line of no width is drawn in no style or colour: it keeps its width alone, as each property
+    // more is hashed and compared again at every change of a cell's format and of its letters'.
+    const auto bordo = [&](auto setLarghezza, auto setStile, auto setPennello, QTextFormat::Property stile,
+                           QTextFormat::Property pennello) {
         (f.*setLarghezza)(ControlloTesto::Unita(v));
-        (f.*setStile)(v > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-        (f.*setPennello)(QBrush(Qt::black));
+        if (v > 0) {
+            (f.*setStile)(QTextFrameFormat::BorderStyle_Solid);
+            (f.*setPennello)(QBrush(Qt::black));
+        } else {
+            f.clearProperty(stile);
+            f.clearProperty(pennello);
+        }
     };
     switch (attributo) {
     case ControlloTesto::BordoTutti:
@@ -1529,19 +1566,23 @@ void ImpostaAttributo(QTextTableCellFormat &f, int attributo, int v)
         break;
     case ControlloTesto::BordoSinistro:
         bordo(&QTextTableCellFormat::setLeftBorder, &QTextTableCellFormat::setLeftBorderStyle,
-              &QTextTableCellFormat::setLeftBorderBrush);
+              &QTextTableCellFormat::setLeftBorderBrush, QTextFormat::TableCellLeftBorderStyle,
+              QTextFormat::TableCellLeftBorderBrush);
         break;
     case ControlloTesto::BordoSopra:
         bordo(&QTextTableCellFormat::setTopBorder, &QTextTableCellFormat::setTopBorderStyle,
-              &QTextTableCellFormat::setTopBorderBrush);
+              &QTextTableCellFormat::setTopBorderBrush, QTextFormat::TableCellTopBorderStyle,
+              QTextFormat::TableCellTopBorderBrush);
         break;
     case ControlloTesto::BordoDestro:
         bordo(&QTextTableCellFormat::setRightBorder, &QTextTableCellFormat::setRightBorderStyle,
-              &QTextTableCellFormat::setRightBorderBrush);
+              &QTextTableCellFormat::setRightBorderBrush, QTextFormat::TableCellRightBorderStyle,
+              QTextFormat::TableCellRightBorderBrush);
         break;
     case ControlloTesto::BordoSotto:
         bordo(&QTextTableCellFormat::setBottomBorder, &QTextTableCellFormat::setBottomBorderStyle,
-              &QTextTableCellFormat::setBottomBorderBrush);
+              &QTextTableCellFormat::setBottomBorderBrush, QTextFormat::TableCellBottomBorderStyle,
+              QTextFormat::TableCellBottomBorderBrush);
         break;
     case ControlloTesto::DistanzaSinistra: f.setLeftPadding(ControlloTesto::Unita(v)); break;
     case ControlloTesto::DistanzaSopra: f.setTopPadding(ControlloTesto::Unita(v)); break;
@@ -1588,6 +1629,51 @@ int ControlloTesto::TabellaAlCursore() const
     return t ? IdTabella(t) : 0;
 }
 
+void ControlloTesto::AggiungiRigheComeSaranno(QTextTable *t, int riga, int nuove) const
+{
+    // Qt makes the cells of rows appended with the format of the table's end mark, and each cell
+    // whose format differs at the close costs a change. The stock rows are what the rows above are
+    // becoming: the end mark is given, while they are made, the format the row two above (its shade
+    // given, rows alternating) will have once the attributes of the last table's close are given;
+    // a wrong guess costs only the change the cell would have had anyway. What the rows are meant to
+    // be is kept in the store, so no reader sees Qt's format until the close compares the two.
+    if (!InOmbra(t) || ombra_->chiusura.empty() || riga < 2 || t->columns() < 3) {
+        t->appendRows(nuove);
+        return;
+    }
+    std::map<int, std::pair<int, int>> quante; // stored form -> cells, first column
+    for (int k = 0; k < t->columns(); ++k) {
+        auto &q = quante.try_emplace(ChiaveVirtuale(t, riga - 2, k), 0, k).first->second;
+        ++q.first;
+    }
+    const auto piu = std::max_element(quante.begin(), quante.end(),
+                                      [](const auto &a, const auto &b) { return a.second.first < b.second.first; });
+    QTextTableCellFormat f = FormatoVirtuale(t, riga - 2, piu->second.second).toTableCellFormat();
+    // The row's own attributes still waiting (a short table's shades wait for its close), then the close.
+    for (const AttributiTabella &a : attributiSospesi_)
+        if (a.tabella == t)
+            for (const AttributoSospeso &v : a.valori)
+                if (v.riga == riga - 1)
+                    ImpostaAttributo(f, v.attributo, v.valore);
+    for (const auto &[attributo, valore] : ombra_->chiusura)
+        ImpostaAttributo(f, attributo, valore);
+    // As QTextTableCell::setFormat would store it for a new cell.
+    const int oggetto = f.objectIndex();
+    f.clearProperty(QTextFormat::ObjectIndex);
+    f.setObjectType(QTextFormat::TableCellObject);
+    f.setTableCellRowSpan(1);
+    f.setTableCellColumnSpan(1);
+    if (oggetto != -1)
+        f.setObjectIndex(oggetto);
+    QTextCursor fine(t->document());
+    fine.setPosition(t->lastPosition() + 1);
+    const QTextCharFormat segno = fine.block().charFormat();
+    fine.setBlockCharFormat(f);
+    t->appendRows(nuove);
+    fine.setPosition(t->lastPosition() + 1);
+    fine.setBlockCharFormat(segno);
+}
+
 void ControlloTesto::InserisciRighe(int dove, int conteggio)
 {
     if ((dove != 1 && dove != 2) || conteggio < 1 || conteggio > 32767)
@@ -1620,7 +1706,7 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
             // and no spare row left for the close to remove.
             if (t == tabellaPrevista_ && righePreviste_ - logiche > conteggio)
                 nuove = righePreviste_ - logiche - riserva_;
-            t->appendRows(nuove);
+            AggiungiRigheComeSaranno(t, riga, nuove);
             if (InOmbra(t))
                 RigheOmbra(t);
             tabellaRiserva_ = t;
@@ -1734,7 +1820,7 @@ void ControlloTesto::EliminaRighe()
         const std::size_t a = std::min(celle.size(), std::size_t(r1 + 1) * std::size_t(colonneOmbra));
         celle.erase(celle.begin() + std::ptrdiff_t(da), celle.begin() + std::ptrdiff_t(a));
     } else if (ombra) {
-        *ombra_ = Ombra();
+        ombra_->Svuota();
     }
     if (ultime)
         ApplicaAttributiSospesi();

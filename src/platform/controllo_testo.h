@@ -431,4 +431,6 @@ private:
     // same font size whether or not the cell is given its format first.
     bool StessaDimensioneInOmbra(const QTextCursor &c) const;
     void RigheOmbra(QTextTable *t) const;
+    // Appends `nuove` spare rows below `riga`, made by Qt with the format they are likely to end with.
+    void AggiungiRigheComeSaranno(QTextTable *t, int riga, int nuove) const;
 };

@@ -660,6 +660,49 @@ TEST(ControlloTesto, LOmbraDellaCellaNonVaSulleLettere)
     EXPECT_EQ(l.AttributoCella(id, 1, 2, ControlloTesto::Sfondo), ColoreRGB(238, 238, 238));
 }
 
+// A cell line of no width, set so or drawn first and then taken away, draws nothing: the page is the
+// page without lines, it reads back as 0 and is written as no line; a line of some width is drawn.
+TEST(ControlloTesto, UnaLineaDiCellaSenzaLarghezzaNonSiDisegna)
+{
+    using C = ControlloTesto;
+    auto costruisci = [](C &c, int caso) {
+        c.ApriModificaUnica();
+        c.TableInsert(3, 3, -1, 11);
+        for (int r = 1; r <= 3; ++r) {
+            c.SetAttributoCella(11, r, 0, C::Sfondo, r % 2 ? ColoreRGB(238, 238, 238) : ColoreRGB(255, 255, 255));
+            for (int k = 1; k <= 3; ++k)
+                c.SetTestoCella(11, r, k, QStringLiteral("cella %1 %2").arg(r).arg(k));
+        }
+        if (caso == 1) {
+            c.SetAttributoCella(11, 0, 0, C::BordoTutti, 0);
+            c.SetAttributoCella(11, 2, 2, C::BordoTutti, 30);
+            c.SetAttributoCella(11, 2, 2, C::BordoTutti, 0);
+            c.SetAttributoCella(11, 3, 1, C::BordoSotto, 30);
+            c.SetAttributoCella(11, 3, 1, C::BordoSotto, 0);
+        } else if (caso == 2) {
+            c.SetAttributoCella(11, 2, 2, C::BordoTutti, 30);
+        }
+        c.ChiudiModificaUnica();
+    };
+    C senza, zero, linea;
+    costruisci(senza, 0);
+    costruisci(zero, 1);
+    costruisci(linea, 2);
+    const QImage pagina = Impaginazione(senza).ImmaginePagina(1, 96);
+    EXPECT_TRUE(Impaginazione(zero).ImmaginePagina(1, 96) == pagina);
+    EXPECT_FALSE(Impaginazione(linea).ImmaginePagina(1, 96) == pagina);
+    for (const auto &[r, k] : {std::pair{1, 1}, {2, 2}, {3, 1}}) {
+        EXPECT_EQ(zero.AttributoCella(11, r, k, C::BordoTutti), 0) << r << "," << k;
+        EXPECT_EQ(zero.AttributoCella(11, r, k, C::BordoSotto), 0) << r << "," << k;
+    }
+    const QByteArray rtf = zero.Rtf();
+    EXPECT_FALSE(rtf.contains("\\brdrs")) << rtf.constData();
+    EXPECT_TRUE(linea.Rtf().contains("\\brdrs\\brdrw30"));
+    C letto;
+    ASSERT_TRUE(letto.CaricaRtf(rtf, false));
+    EXPECT_TRUE(Impaginazione(letto).ImmaginePagina(1, 96) == pagina);
+}
+
 // A paragraph frame comes back from rich text with its lines, width and distance, and the pages keep
 // its distance: nothing of it is drawn in the margin.
 TEST(ControlloTesto, LaCorniceDelParagrafoSiRileggeEOccupaIlSuoSpazio)

@@ -92,13 +92,10 @@ void Chiudi(C &ctl, int id, int colonne)
 
 void OltreCella(C &ctl) { ctl.SetSelStart(ctl.SelStart() + ctl.SelLength() + 1); }
 
-// `previste`, when not negative, is the number of rows each table is said to get (a writer's hint).
-void Costruisci(C &ctl, int previste = -1)
+// The monthly writers' order: the row shaded, the row below added, then the row's cells written;
+// table 11, 4 columns, 90 rows, not closed.
+void TabellaMensile(C &ctl, int previste)
 {
-    ctl.ApriModificaUnica();
-    ctl.SetDimensioneFont(8);
-    ctl.InserisciTesto(QStringLiteral("Valori\r\n"));
-    // The monthly writers' order: the row shaded, the row below added, then the row's cells written.
     ctl.TableInsert(2, 4, -1, 11);
     if (previste >= 0)
         ctl.PrevediRighe(11, previste);
@@ -111,6 +108,15 @@ void Costruisci(C &ctl, int previste = -1)
             OltreCella(ctl);
         }
     }
+}
+
+// `previste`, when not negative, is the number of rows each table is said to get (a writer's hint).
+void Costruisci(C &ctl, int previste = -1)
+{
+    ctl.ApriModificaUnica();
+    ctl.SetDimensioneFont(8);
+    ctl.InserisciTesto(QStringLiteral("Valori\r\n"));
+    TabellaMensile(ctl, previste);
     Chiudi(ctl, 11, 4);
     ctl.EliminaRighe();
     ctl.InserisciTesto(QStringLiteral("\r\n"));
@@ -149,7 +155,7 @@ QByteArray ImprontaCostruita(int previste, QByteArray &tutto)
     return QCryptographicHash::hash(tutto, QCryptographicHash::Sha256).toHex();
 }
 
-constexpr const char *ImprontaDiPrima = "a6e89dcb91c8f738421f58044a3f99238d265fa57921bde3cccc797bc2d39c62";
+constexpr const char *ImprontaDiPrima = "6bd493b5970e174eb9088bf9fceee6753ef755925216f14a29fcb0c083255a5b";
 
 TEST(RiservaInvariata, LeTabelleLungheLascianoIlDocumentoDiPrima)
 {
@@ -259,6 +265,48 @@ void CostruisciConLettori(C &ctl, QString &letto)
     ctl.ChiudiModificaUnica();
 }
 
+// A long table written after another table was closed: Qt makes its spare rows in the format the
+// last close suggests, which fits every other row when the two tables close alike and no row when
+// they do not. The long table and the paragraph after it are what they are with no table closed
+// before it.
+TEST(RiservaInvariata, LeRigheFatteComeSarannoNonCambianoLaTabella)
+{
+    enum Prima { Nessuna, ChiusaUguale, ChiusaAltrimenti };
+    // The listing of every format from the long table on, which the rich text and HTML are written from.
+    auto costruisci = [](Prima prima) {
+        C ctl;
+        ctl.ApriModificaUnica();
+        ctl.SetDimensioneFont(8);
+        if (prima != Nessuna) {
+            ctl.TableInsert(2, 3, -1, 10);
+            ctl.SetAttributoCella(10, 1, 0, C::Sfondo, Grigio);
+            ctl.SetTestoCellaFormattata(10, 1, 1, QStringLiteral("prima"), {0.0, 0, false, 90, 0});
+            if (prima == ChiusaUguale) {
+                Chiudi(ctl, 10, 3);
+            } else {
+                ctl.SetAttributoCella(10, 0, 0, C::BordoTutti, 15);
+                ctl.SetAttributoCella(10, 0, 0, C::DistanzaDestra, 50);
+            }
+            // The row not written goes, as the writers' closers do; the close is given then.
+            ctl.SetSelStart(ctl.InizioCella(10, 2, 1));
+            ctl.EliminaRighe();
+        }
+        ctl.InserisciTesto(QStringLiteral("Valori\r\n"));
+        TabellaMensile(ctl, 90);
+        Chiudi(ctl, 11, 4);
+        ctl.EliminaRighe();
+        ctl.InserisciTesto(QStringLiteral("dopo"));
+        ctl.ChiudiModificaUnica();
+        QString elenco;
+        Elenca(ctl.Documento(C::Corpo)->rootFrame(), elenco);
+        return elenco.mid(elenco.lastIndexOf(QStringLiteral("tabella ")));
+    };
+    const QString senza = costruisci(Nessuna);
+    ASSERT_TRUE(senza.startsWith(QStringLiteral("tabella 90x4"))) << senza.left(80).toStdString();
+    for (const Prima prima : {ChiusaUguale, ChiusaAltrimenti})
+        EXPECT_EQ(costruisci(prima), senza) << int(prima);
+}
+
 TEST(RiservaInvariata, ChiLeggeOScriveAMetaTabellaTrovaCioCheTrovavaPrima)
 {
     C ctl;
@@ -267,7 +315,7 @@ TEST(RiservaInvariata, ChiLeggeOScriveAMetaTabellaTrovaCioCheTrovavaPrima)
     Elenca(ctl.Documento(C::Corpo)->rootFrame(), elenco);
     const QByteArray tutto = ctl.Rtf() + ctl.Html() + elenco.toUtf8();
     const QByteArray impronta = QCryptographicHash::hash(tutto, QCryptographicHash::Sha256).toHex();
-    const QByteArray atteso = "ca43112f06c34ab5a8a782346af37ed872c842bb81d6101f1b58a42eb9583d73";
+    const QByteArray atteso = "adb47e2f6dbbd80ea3af9d959459d53d6c03a2c8275e1276da1ac1dd2bf0f4ab";
     if (impronta != atteso) {
         QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/lettori_a_meta_tabella.txt"));
         if (f.open(QIODevice::WriteOnly))
