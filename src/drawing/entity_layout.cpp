@@ -5,7 +5,10 @@
 DxfEntityLayout::DxfEntityLayout(std::vector<DxfLayoutItem> items) : items_(std::move(items))
 {
     rank_.fill(-1);
+    markerLength_.resize(items_.size());
     for (size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].marker)
+            markerLength_[i] = uint8_t(std::char_traits<char>::length(items_[i].marker));
         const int c = items_[i].code;
         if (!items_[i].marker && c >= 0 && c < 1072 && rank_[size_t(c)] < 0)
             rank_[size_t(c)] = int16_t(i);
@@ -14,8 +17,17 @@ DxfEntityLayout::DxfEntityLayout(std::vector<DxfLayoutItem> items) : items_(std:
 
 int DxfEntityLayout::markerIndex(std::string_view name, int from) const
 {
+    // The markers are ASCII: a byte outside it matches none of their letters, in any case.
+    const auto same = [&](const char *m) {
+        for (size_t k = 0; k < name.size(); ++k) {
+            const unsigned char a = static_cast<unsigned char>(name[k]), b = static_cast<unsigned char>(m[k]);
+            if (a != b && ((a | 0x20) != (b | 0x20) || (b | 0x20) < 'a' || (b | 0x20) > 'z'))
+                return false;
+        }
+        return true;
+    };
     for (size_t i = size_t(std::max(from, 0)); i < items_.size(); ++i)
-        if (items_[i].marker && QLatin1String(name).compare(QLatin1String(items_[i].marker), Qt::CaseInsensitive) == 0)
+        if (items_[i].marker && markerLength_[i] == name.size() && same(items_[i].marker))
             return int(i);
     return -1;
 }

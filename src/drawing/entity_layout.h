@@ -27,6 +27,7 @@ public:
 
 private:
     std::vector<DxfLayoutItem> items_;
+    std::vector<uint8_t> markerLength_;   // of each item's marker; 0 for a group
     std::array<int16_t, 1072> rank_;
 };
 
