@@ -5,10 +5,9 @@
 DxfEntityLayout::DxfEntityLayout(std::vector<DxfLayoutItem> items) : items_(std::move(items))
 {
     rank_.fill(-1);
-    markerLength_.resize(items_.size());
     for (size_t i = 0; i < items_.size(); ++i) {
         if (items_[i].marker)
-            markerLength_[i] = uint8_t(std::char_traits<char>::length(items_[i].marker));
+            markers_.push_back({int16_t(i), uint8_t(std::char_traits<char>::length(items_[i].marker))});
         const int c = items_[i].code;
         if (!items_[i].marker && c >= 0 && c < 1072 && rank_[size_t(c)] < 0)
             rank_[size_t(c)] = int16_t(i);
@@ -26,9 +25,9 @@ int DxfEntityLayout::markerIndex(std::string_view name, int from) const
         }
         return true;
     };
-    for (size_t i = size_t(std::max(from, 0)); i < items_.size(); ++i)
-        if (items_[i].marker && markerLength_[i] == name.size() && same(items_[i].marker))
-            return int(i);
+    for (const Marker &m : markers_)
+        if (m.at >= from && m.length == name.size() && same(items_[size_t(m.at)].marker))
+            return m.at;
     return -1;
 }
 
