@@ -958,17 +958,20 @@ bool DxfReader::readEntities(bool blockMode)
             return false;
         }
         UpperName &typeName = sharedUpper(t.value);
-        if (typeName.known < 0)
+        if (typeName.known < 0) {
             typeName.known = knownEntityTypes().contains(typeName.text);
+            typeName.kind = &PlanixEntityKindOf(typeName.text);
+        }
         // An entity cut short by the end of the file is left out: its geometry is not whole.
         if (!readRecord(tags))
             return false;
-        entity(typeName.text, typeName.known > 0, tags, blockMode);
+        entity(typeName.text, *typeName.kind, typeName.known > 0, tags, blockMode);
     }
     return false;
 }
 
-void DxfReader::entity(const QString &type, bool knownType, std::vector<Tag> &tags, bool blockMode)
+void DxfReader::entity(const QString &type, const PlanixEntityKind &typeKind, bool knownType, std::vector<Tag> &tags,
+                       bool blockMode)
 {
     if (type == QLatin1String("SEQEND")) {
         // The end of an insert's attributes: its handle belongs to the insert.
@@ -988,7 +991,7 @@ void DxfReader::entity(const QString &type, bool knownType, std::vector<Tag> &ta
     auto e = d_.make<PlanixEntity>();
     d_.Entity = e;
     e->setColor(-1);
-    e->setEntityType(type);
+    e->setEntityType(type, typeKind);
     // The kind's descriptor names the type: no text compared for each record.
     using K = PlanixKindId;
     const K kind = e->Kind().id;

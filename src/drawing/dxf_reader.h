@@ -75,7 +75,8 @@ private:
     void readBlock(const QString &filter);
     // Reads entity records up to ENDSEC or ENDBLK (consumed, true) or another end (false).
     bool readEntities(bool blockMode);
-    void entity(const QString &type, bool known, std::vector<Tag> &tags, bool blockMode);
+    void entity(const QString &type, const PlanixEntityKind &typeKind, bool known, std::vector<Tag> &tags,
+                bool blockMode);
     void readObjects();
     void skipSection(const QString &name, bool keep);
 
@@ -112,6 +113,7 @@ private:
         QString text;
         PlanixName name;   // the same, as records hold it
         int known = -1;
+        const PlanixEntityKind *kind = nullptr;   // as an entity type; nullptr not asked
         bool layerMade = false;   // as a layer name: the drawing has that layer
     };
     struct BytesHash {

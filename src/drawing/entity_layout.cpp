@@ -6,6 +6,8 @@ DxfEntityLayout::DxfEntityLayout(std::vector<DxfLayoutItem> items) : items_(std:
 {
     rank_.fill(-1);
     for (size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].marker)
+            markers_.push_back({int16_t(i), uint8_t(std::char_traits<char>::length(items_[i].marker))});
         const int c = items_[i].code;
         if (!items_[i].marker && c >= 0 && c < 1072 && rank_[size_t(c)] < 0)
             rank_[size_t(c)] = int16_t(i);
@@ -14,9 +16,18 @@ DxfEntityLayout::DxfEntityLayout(std::vector<DxfLayoutItem> items) : items_(std:
 
 int DxfEntityLayout::markerIndex(std::string_view name, int from) const
 {
-    for (size_t i = size_t(std::max(from, 0)); i < items_.size(); ++i)
-        if (items_[i].marker && QLatin1String(name).compare(QLatin1String(items_[i].marker), Qt::CaseInsensitive) == 0)
-            return int(i);
+    // The markers are ASCII: a byte outside it matches none of their letters, in any case.
+    const auto same = [&](const char *m) {
+        for (size_t k = 0; k < name.size(); ++k) {
+            const unsigned char a = static_cast<unsigned char>(name[k]), b = static_cast<unsigned char>(m[k]);
+            if (a != b && ((a | 0x20) != (b | 0x20) || (b | 0x20) < 'a' || (b | 0x20) > 'z'))
+                return false;
+        }
+        return true;
+    };
+    for (const Marker &m : markers_)
+        if (m.at >= from && m.length == name.size() && same(items_[size_t(m.at)].marker))
+            return m.at;
     return -1;
 }
 

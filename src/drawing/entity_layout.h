@@ -27,6 +27,12 @@ public:
 
 private:
     std::vector<DxfLayoutItem> items_;
+    // The marker items in order: the place of each and the length of its name.
+    struct Marker {
+        int16_t at;
+        uint8_t length;
+    };
+    std::vector<Marker> markers_;
     std::array<int16_t, 1072> rank_;
 };
 

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <algorithm>
+#include <condition_variable>
 #include <iterator>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #ifdef Q_OS_LINUX
@@ -32,6 +35,18 @@ struct Pool {
     std::vector<char *> slabs;
     std::size_t current = 0;
     std::size_t live = 0;
+};
+
+// The next slab, made and touched by a thread of its own while the reader fills the current one, so
+// that the system's clearing of its fresh pages is not on the reader's path. On a virtual machine
+// that hands free memory back to its host, the first touch of a page costs ten times more there, and
+// took up to a third of a large read. One slab ahead: at most 2 MB made and not used.
+struct NextSlab {
+    std::mutex lock;
+    std::condition_variable wanted;
+    char *ready = nullptr;
+    bool started = false;
+    bool failed = false;
 };
 
 // Never destroyed: records may outlive every static object at exit.
@@ -63,6 +78,62 @@ char *newSlab()
     return static_cast<char *>(std::aligned_alloc(Granule, Slab));
 }
 
+#ifdef Q_OS_LINUX
+NextSlab &nextSlab()
+{
+    static NextSlab *n = new NextSlab;
+    return *n;
+}
+
+void makeNextSlabs(NextSlab &n)
+{
+    std::unique_lock<std::mutex> g(n.lock);
+    for (;;) {
+        n.wanted.wait(g, [&] { return !n.ready; });
+        g.unlock();
+        char *s = newSlab();
+        // A write to every page, so that each is backed now (one fault where large pages are given).
+        if (s)
+            for (std::size_t i = 0; i < Slab; i += 4096)
+                reinterpret_cast<volatile char *>(s)[i] = 0;
+        g.lock();
+        if (!s) {
+            n.failed = true;
+            return;
+        }
+        n.ready = s;
+    }
+}
+#endif
+
+// A slab for the pool: the one made ahead when there is one, and the next one asked for.
+char *takeSlab()
+{
+#ifdef Q_OS_LINUX
+    NextSlab &n = nextSlab();
+    char *s = nullptr;
+    {
+        std::lock_guard<std::mutex> g(n.lock);
+        if (n.failed)
+            return newSlab();
+        s = n.ready;
+        n.ready = nullptr;
+        if (!n.started) {
+            n.started = true;
+            try {
+                std::thread([&n] { makeNextSlabs(n); }).detach();
+            } catch (const std::system_error &) {
+                n.failed = true;
+            }
+        }
+    }
+    n.wanted.notify_one();
+    return s ? s : newSlab();
+#else
+    return newSlab();
+#endif
+}
+
 }   // namespace
 
 void *PlanixPoolAllocate(std::size_t size)
@@ -89,7 +160,7 @@ void *PlanixPoolAllocate(std::size_t size)
         if (p.current + 1 < p.slabs.size()) {
             p.slab = p.slabs[++p.current];
         } else {
-            p.slab = newSlab();
+            p.slab = takeSlab();
             if (!p.slab)
                 throw std::bad_alloc();
             p.slabs.push_back(p.slab);

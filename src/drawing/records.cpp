@@ -58,17 +58,30 @@ QString PlanixHandleText(uint64_t number)
     return QString(reinterpret_cast<const QChar *>(buf + 16 - n), qsizetype(n));
 }
 
-PlanixEntity::PlanixEntity(std::shared_ptr<DrawingState> state)
-    : PlanixRecord(std::move(state)), kind_(&PlanixEntityKindOf(QString()))
+namespace {
+// The kind of an entity given no type yet, looked up once rather than for every record made.
+const PlanixEntityKind &noKind()
+{
+    static const PlanixEntityKind &k = PlanixEntityKindOf(QString());
+    return k;
+}
+}   // namespace
+
+PlanixEntity::PlanixEntity(std::shared_ptr<DrawingState> state) : PlanixRecord(std::move(state)), kind_(&noKind())
 {
 }
 
 void PlanixEntity::setEntityType(const QString &v)
 {
     const QString name = v.toUpper();
-    kind_ = &PlanixEntityKindOf(name);
+    setEntityType(name, PlanixEntityKindOf(name));
+}
+
+void PlanixEntity::setEntityType(const QString &upper, const PlanixEntityKind &kind)
+{
+    kind_ = &kind;
     if (!kind_->known())
-        more().TypeName = name;
+        more().TypeName = upper;
     else if (more_())
         more().TypeName.clear();
     touch();

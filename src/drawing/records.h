@@ -763,6 +763,8 @@ public:
     }
     // Upper-cased, as every name.
     void setEntityType(const QString &v);
+    // The same, for a name already upper-cased whose descriptor the caller has looked up.
+    void setEntityType(const QString &upper, const PlanixEntityKind &kind);
 
     PLANIX_PROP(double, X0)
     PLANIX_PROP(double, Y0)

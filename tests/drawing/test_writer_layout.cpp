@@ -162,6 +162,34 @@ TEST(DxfWriterLayout, KeptPairsGoBackBesideThePairsTheyStoodBeside)
     EXPECT_EQ(markers, 2) << "the file's markers are not written twice";
 }
 
+TEST(DxfWriterLayout, AMarkerIsTheLayoutsInAnyCaseAndOnlyByItsWholeName)
+{
+    // The layout's marker in another case is the layout's: written once, as the layout spells it. A
+    // name one letter shorter or longer, or another letter in its place, is some other marker, kept.
+    const struct {
+        const char *marker;
+        bool layouts;
+    } cases[] = {{"AcDbCircle", true},  {"acdbcircle", true},  {"ACDBCIRCLE", true}, {"AcDbCircl", false},
+                 {"AcDbCircles", false}, {"AcDbCirclf", false}, {"AcDbCircl\xc5", false}, {"AcDb Circle", false}};
+    for (const auto &k : cases) {
+        PlanixDrawing d;
+        d.ReadDXFData(headerOf("AC1015") +
+                      Section("ENTITIES", Dxf({{0, "CIRCLE"}, {5, "2F"}, {100, "ACDBENTITY"}, {8, "0"},
+                                               {100, k.marker}, {10, "1"}, {20, "2"}, {30, "0"}, {40, "3"}})) +
+                      Eof());
+        const auto c = entityPairs(written(d, 2000), QStringLiteral("CIRCLE"));
+        int markers = 0;
+        for (const auto &p : c)
+            markers += p.first == 100;
+        EXPECT_EQ(markers, k.layouts ? 2 : 3) << k.marker;
+        EXPECT_GE(at(c, 100, QStringLiteral("AcDbEntity")), 0) << k.marker;
+        EXPECT_GE(at(c, 100, QStringLiteral("AcDbCircle")), 0) << k.marker;
+        EXPECT_EQ(at(c, 100, QString::fromLatin1(k.marker)) >= 0, !k.layouts || QLatin1String(k.marker) == "AcDbCircle")
+            << k.marker;
+        EXPECT_EQ(d.Entities.Count(), 1);
+    }
+}
+
 TEST(DxfWriterLayout, ReleaseTwelveHoldsOnlyItsOwnKinds)
 {
     PlanixDrawing d;
