@@ -783,3 +783,64 @@ bool ValoriNonNumericiPresenti()
 QStringList ValoriFuoriIntervalloProgetto() { return ValoriDaSegnalareProgetto(true); }
 
 QStringList ValoriNonNumericiProgetto() { return ValoriNonNumericiPresenti() ? ValoriDaSegnalareProgetto(false) : QStringList{}; }
+
+std::optional<CampoRifiutato> CampoFuoriIntervallo(const TabellaCampi &tabella, void *record)
+{
+    std::optional<CampoRifiutato> r;
+    const std::optional<DoveCampo> d = DoveDiTabella(tabella);
+    if (!d)
+        return r;
+    PercorriCampi(tabella, record, [&](const Campo &c, const QString &nome, void *rec, int i) {
+        if (r || !Numerica(c.forma) || c.file == NelFile::No)
+            return;
+        const double v = Valore(c, rec, i);
+        const std::optional<Intervallo> iv = IntervalloCampo(*d, nome.toStdString());
+        if (!std::isfinite(v) || (iv && !ValoreAmmesso(*iv, v, c.forma == Forma::Single)))
+            r = CampoRifiutato{nome, v, iv.value_or(Intervallo{0, 0})};
+    });
+    return r;
+}
+
+QString TestoCopiaRifiutata(const QString &archivio, const QString &riga, const CampoRifiutato &c)
+{
+    const QString valore = std::isfinite(c.valore) ? TestoGenerale(c.valore, QStringLiteral(",")) : QStringLiteral("non numerico");
+    return QStringLiteral("Il record %1 dell'archivio %2 dà al campo «%3» il valore %4, fuori dall'intervallo da %5 a %6 "
+                          "che il progetto accetta: il record non è stato copiato nel progetto, che non è cambiato. "
+                          "Correggere il valore nell'archivio e ripetere l'operazione.")
+        .arg(riga, archivio, c.campo, valore, TestoGenerale(c.intervallo.minimo, QStringLiteral(",")),
+             TestoGenerale(c.intervallo.massimo, QStringLiteral(",")));
+}
+
+CopiaDaArchivio::CopiaDaArchivio() : prima_(std::make_unique<TipoDatiProgetto>(DatiProgetto)) {}
+
+CopiaDaArchivio::~CopiaDaArchivio() = default;
+
+void CopiaDaArchivio::Ripristina() { DatiProgetto = *prima_; }
+
+std::optional<QString> CopiaDaArchivio::Rifiuto(const QString &archivio, const QString &riga)
+{
+    std::optional<CampoRifiutato> r;
+    char *ora = reinterpret_cast<char *>(&DatiProgetto);
+    const char *prima = reinterpret_cast<const char *>(prima_.get());
+    for (const RunDatiProgetto &run : RunFileDatiProgetto) {
+        PercorriCampi(*run.campi, &DatiProgetto, [&](const Campo &c, const QString &nome, void *rec, int i) {
+            if (r || !Numerica(c.forma) || c.file == NelFile::No)
+                return;
+            // The same field of the data as they were, at the same place in the record.
+            const std::ptrdiff_t dove = static_cast<char *>(rec) - ora;
+            if (dove < 0 || std::size_t(dove) >= sizeof(TipoDatiProgetto))
+                return;
+            const double v = Valore(c, rec, i);
+            const double v0 = Valore(c, const_cast<char *>(prima) + dove, i);
+            if (v == v0)
+                return;
+            const std::optional<Intervallo> iv = IntervalloCampo(DoveCampo::DatiProgetto, nome.toStdString());
+            if (!std::isfinite(v) || (iv && !ValoreAmmesso(*iv, v, c.forma == Forma::Single)))
+                r = CampoRifiutato{nome, v, iv.value_or(Intervallo{0, 0})};
+        });
+    }
+    if (!r)
+        return std::nullopt;
+    Ripristina();
+    return TestoCopiaRifiutata(archivio, riga, *r);
+}

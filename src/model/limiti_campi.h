@@ -9,10 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 struct TabellaCampi;
+struct TipoDatiProgetto;
 
 struct Intervallo {
     double minimo;
@@ -179,3 +181,37 @@ bool ValoreAmmesso(const Intervallo &i, double valore, bool singolo = false);
 QStringList ValoriFuoriIntervalloProgetto();
 // The same lines for the inputs that are no number alone (no range looked up).
 QStringList ValoriNonNumericiProgetto();
+
+// A field of a record about to enter the project that the project's reader would refuse: a value
+// outside its range, or no number.
+struct CampoRifiutato {
+    QString campo;
+    double valore;
+    Intervallo intervallo;
+};
+// The first such field of `record`, walked through `tabella` (a structure type, a layer, a window, a
+// bridge type): what an archive row copied into a library slot is held to before it enters.
+std::optional<CampoRifiutato> CampoFuoriIntervallo(const TabellaCampi &tabella, void *record);
+// The refusal of an archive row whose field `c` the project cannot hold: the archive, the row, the
+// field and its value, and what to do.
+QString TestoCopiaRifiutata(const QString &archivio, const QString &riga, const CampoRifiutato &c);
+
+// A copy of an archive row into the project's data (a generator into the plant's page, the scenario's
+// substitute or an intervention's copy; a climate record into the site card) held to the reader's
+// ranges: built before the copy, it keeps the data as they were; after it, `Rifiuto` looks at the
+// fields the copy changed.
+class CopiaDaArchivio {
+public:
+    CopiaDaArchivio();
+    ~CopiaDaArchivio();
+    CopiaDaArchivio(const CopiaDaArchivio &) = delete;
+    CopiaDaArchivio &operator=(const CopiaDaArchivio &) = delete;
+    // The refusal's text when a changed field lies outside its range, the project's data then put back
+    // as they were; nothing when the reader would take them all.
+    std::optional<QString> Rifiuto(const QString &archivio, const QString &riga);
+    // Puts the project's data back as they were before the copy.
+    void Ripristina();
+
+private:
+    std::unique_ptr<TipoDatiProgetto> prima_;
+};
