@@ -822,8 +822,17 @@ std::optional<QString> CopiaDaArchivio::Rifiuto(const QString &archivio, const Q
     std::optional<CampoRifiutato> r;
     char *ora = reinterpret_cast<char *>(&DatiProgetto);
     const char *prima = reinterpret_cast<const char *>(prima_.get());
+    // The runs' tables and their special elements' (an intervention's generator copy among them), all
+    // over the project's data.
+    std::vector<const TabellaCampi *> tabelle;
     for (const RunDatiProgetto &run : RunFileDatiProgetto) {
-        PercorriCampi(*run.campi, &DatiProgetto, [&](const Campo &c, const QString &nome, void *rec, int i) {
+        tabelle.push_back(run.campi);
+        for (const ElementoSpeciale &e : run.speciali)
+            if (e.campi)
+                tabelle.push_back(e.campi);
+    }
+    for (const TabellaCampi *t : tabelle) {
+        PercorriCampi(*t, &DatiProgetto, [&](const Campo &c, const QString &nome, void *rec, int i) {
             if (r || !Numerica(c.forma) || c.file == NelFile::No)
                 return;
             // The same field of the data as they were, at the same place in the record.
