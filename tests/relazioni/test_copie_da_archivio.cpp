@@ -87,8 +87,7 @@ TEST(CopieDaArchivio, ARowOutsideTheProjectsRangesIsRefusedAndTheFileStillOpens)
         RegistroMessaggi messaggi;
         const QByteArray prima = FileProgetto();
         EXPECT_FALSE(c.copia());
-        ASSERT_FALSE(messaggi.box.empty());
-        const QString testo = messaggi.box.back().testo;
+        const QString testo = messaggi.box.empty() ? QString() : messaggi.box.back().testo;
         EXPECT_TRUE(testo.contains(QString::fromUtf8(c.campo)) && testo.contains(QStringLiteral(" %1,").arg(QString::fromUtf8(c.valore))) &&
                     testo.contains(QStringLiteral("Correggere il valore nell'archivio")))
             << testo.toStdString();
