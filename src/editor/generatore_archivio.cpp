@@ -51,7 +51,7 @@ bool CopiaGeneratoreInProgetto(const GeneratoreArchivio &g, const QByteArray &im
     if (g.tipo == 1)
         PompaCaloreDaArchivio(DatiProgetto.dati11300, g.PotenzaNom, g.COP, g.TipologiaSistema);
     if (const std::optional<QString> rifiuto =
-            controllo.Rifiuto(ArchivioGeneratori, NomeRigaGeneratore(g))) {
+            controllo.Rifiuto(NomeArchivioGeneratori, NomeRigaGeneratore(g))) {
         immagineGeneratore = immaginePrima;
         messaggi().Mostra(*rifiuto, Pulsanti::Ok, Icona::Critico, Titolo());
         return false;

@@ -294,7 +294,7 @@ std::optional<QString> RifiutoCopiaIntervento(int k, const QVariantMap &riga, bo
     GeneratoreArchivio &copia = DatiProgetto.datiApe.GeneratoreNew_[std::size_t(k)];
     CopiaDaArchivio controllo;
     copia = RecordDaArchivio(riga, copia);
-    std::optional<QString> rifiuto = controllo.Rifiuto(ArchivioGeneratori, NomeRigaGeneratore(copia));
+    std::optional<QString> rifiuto = controllo.Rifiuto(NomeArchivioGeneratori, NomeRigaGeneratore(copia));
     if (!tieni)
         controllo.Ripristina();
     return rifiuto;

@@ -64,7 +64,8 @@ inline constexpr Intervallo ResistenzaSuperficiale{-0.001, 1000000}; // m² K/W
 inline constexpr Intervallo PotereCalorifico{-0.0001, 100000};  // MJ/m³ (kg)
 inline constexpr Intervallo TemperaturaGeneratore{-5, 200};     // °C
 inline constexpr Intervallo COPNominale{1, 10};                 // a heat pump's COP at its nominal outdoor temperature
-inline constexpr Intervallo PotenzaNominalePDC{-0.0001, 100000}; // kW
+// The heat pump's nominal power, the archive card's nominal power that a take copies into it.
+inline constexpr Intervallo PotenzaNominalePDC{-0.001, 100000}; // kW
 // The heat pump's full-load grid: declared powers, COPs, sink and source temperatures.
 inline constexpr Intervallo PotenzaGrigliaPDC{0, 2000};        // kW
 inline constexpr Intervallo COPGrigliaPDC{0, 200};

@@ -364,7 +364,7 @@ bool CopiaGeneratoreSostitutivo(const GeneratoreArchivio &r)
         g.PCI = pci;
         g.Pcs = pcs;
     }
-    if (const std::optional<QString> rifiuto = controllo.Rifiuto(ArchivioGeneratori, NomeRigaGeneratore(r))) {
+    if (const std::optional<QString> rifiuto = controllo.Rifiuto(NomeArchivioGeneratori, NomeRigaGeneratore(r))) {
         messaggi().Mostra(*rifiuto, Pulsanti::Ok, Icona::Critico, QString::fromUtf8(TitoloApplicazione));
         return false;
     }
