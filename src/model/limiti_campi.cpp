@@ -56,9 +56,8 @@ constexpr LimiteCampo Limiti[] = {
     {D::DatiProgetto, "generatore_temperatura_mandata", limiti::TemperaturaGeneratore},
     {D::DatiProgetto, "generatore_temperatura_ritorno", limiti::TemperaturaGeneratore},
     {D::DatiProgetto, "generatore_teta_gn_w", limiti::TemperaturaGeneratore},
-    // The generator's combustion data; its useful power is the archive card's nominal power, which a
-    // take copies into it.
-    {D::DatiProgetto, "potenza_utile", limiti::PotenzaGeneratoreArchivio},
+    // The generator's combustion data.
+    {D::DatiProgetto, "potenza_utile", {-0.0001, 100000}},
     {D::DatiProgetto, "potenza_focolare", {-0.0001, 100000}},
     // The generator's efficiency page.
     {D::DatiProgetto, "potenza_aux_ele_pieno_carico", {-0.001, 100000}},
@@ -272,9 +271,8 @@ constexpr LimiteCampo Limiti[] = {
     {D::Strato, "capacità_termica", {-0.0001, 10}},
     {D::Strato, "maggiorazione", {-1, 100}},
     {D::Strato, "resistenza_vapore", {-1, 100000000}},
-    // The permeabilities as the archive's layer card takes them, which a structure's take copies.
-    {D::Strato, "permeabilità1", {-0.001, 300}},
-    {D::Strato, "permeabilità2", {-0.001, 300}},
+    {D::Strato, "permeabilità1", limiti::PermeabilitaStrato},
+    {D::Strato, "permeabilità2", limiti::PermeabilitaStrato},
     {D::DatiProgetto, "UTA_potenza_collegamento_combustione", {0, 100000}},
     {D::DatiProgetto, "UTA_potenza_collegamento_PDC", {0, 100000}},
     {D::DatiProgetto, "UTA_portata_nominale_ripresa", {0, 100000}},

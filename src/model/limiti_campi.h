@@ -64,8 +64,7 @@ inline constexpr Intervallo ResistenzaSuperficiale{-0.001, 1000000}; // m² K/W
 inline constexpr Intervallo PotereCalorifico{-0.0001, 100000};  // MJ/m³ (kg)
 inline constexpr Intervallo TemperaturaGeneratore{-5, 200};     // °C
 inline constexpr Intervallo COPNominale{1, 10};                 // a heat pump's COP at its nominal outdoor temperature
-// The heat pump's nominal power, the archive card's nominal power that a take copies into it.
-inline constexpr Intervallo PotenzaNominalePDC{-0.001, 100000}; // kW
+inline constexpr Intervallo PotenzaNominalePDC{-0.0001, 100000}; // kW
 // The heat pump's full-load grid: declared powers, COPs, sink and source temperatures.
 inline constexpr Intervallo PotenzaGrigliaPDC{0, 2000};        // kW
 inline constexpr Intervallo COPGrigliaPDC{0, 200};
@@ -79,9 +78,14 @@ inline constexpr Intervallo TemperaturaNominalePDCACS{-30, 40}; // °C
 inline constexpr Intervallo PotenzaPompaDistribuzionePDC{0, 10000}; // W
 // The generator archive's card, whose row an intervention's new generator copies: the nominal power, the
 // losses, the fluid's temperature difference (the efficiencies take RendimentoUtile, the COP COPNominale).
-inline constexpr Intervallo PotenzaGeneratoreArchivio{-0.001, 100000};          // kW
+// The nominal power as the plant page's useful power and the heat pump's nominal power take it, since a
+// take copies it into both.
+inline constexpr Intervallo PotenzaGeneratoreArchivio{-0.0001, 100000};         // kW
 inline constexpr Intervallo PerditaGeneratoreArchivio{-0.001, 99};              // % of the power
 inline constexpr Intervallo TemperaturaFluidoGeneratoreArchivio{-0.001, 100};   // K
+// A layer's vapour permeabilities, dry and wet, of the project's layer grid and of the archive's layer
+// card, whose row a structure's take copies.
+inline constexpr Intervallo PermeabilitaStrato{-0.0001, 300};         // kg/(m s Pa)
 // A pipe's linear transmittance dialog, of either network: the pipe's diameter, the temperature
 // difference, the insulants' and the surrounding material's thicknesses, conductivities and depths.
 inline constexpr Intervallo DiametroTubazione{-0.001, 1};            // m
