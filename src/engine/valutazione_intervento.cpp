@@ -318,8 +318,12 @@ std::optional<QVariantMap> GeneratoreInterventoDelProgetto(int k)
         // once, as the row gave it before the copy kept it.
         if (copia.tipo == 1 && copia.TipologiaSistema < 0)
             if (const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(id);
-                riga && InteroOpzionale(*riga, "Tipo") == 1)
+                riga && InteroOpzionale(*riga, "Tipo") == 1) {
+                // A system beyond the card's list stays out of the copy, which then runs on the plant's.
+                CopiaDaArchivio controllo;
                 copia.TipologiaSistema = InteroOpzionale(*riga, "TipologiaSistema").value_or(-1);
+                (void)controllo.Rifiuto(NomeArchivioGeneratori, NomeRigaGeneratore(copia));
+            }
         return RigaDaCopia(copia);
     }
     // A project older than its copy takes it from the archive's row, once; a row the project could not
