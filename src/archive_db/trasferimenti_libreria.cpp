@@ -4,6 +4,7 @@
 #include "archive_db/inserimento_materiale.h"
 #include "model/immagini.h"
 #include "model/input.h"
+#include "model/limiti_campi.h"
 #include "model/messaggi.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
@@ -138,6 +139,30 @@ void LeggiSerramento(const Riga &riga, int k, Serramento &s, PannelloSerramento 
         p.*c.campo = riga.Reale(S(c.colonna) + suffisso, 0);
 }
 
+QString RigaArchivio(const QString &descrizione, qint64 id)
+{
+    return QStringLiteral("«%1» (codice %2)").arg(descrizione.trimmed()).arg(id);
+}
+
+// The first value of a structure type taken from the archive that the project's reader would refuse:
+// of its header, its used layers, its windows.
+std::optional<CampoRifiutato> FuoriIntervalloStruttura(StrutturaEdiliziaTipo &t)
+{
+    if (auto f = CampoFuoriIntervallo(CampiStrutturaEdiliziaTipo, &t))
+        return f;
+    for (std::size_t k = 1; k < t.Strati.size(); ++k)
+        if (SlotUsato(t.Strati[k].materiale.usato))
+            if (auto f = CampoFuoriIntervallo(CampiStrato, &t.Strati[k]))
+                return f;
+    for (std::size_t k = 1; k <= std::size_t(t.nserr > 0 ? 2 : 1); ++k) {
+        if (auto f = CampoFuoriIntervallo(CampiSerramento, &t.Serramenti[k]))
+            return f;
+        if (auto f = CampoFuoriIntervallo(CampiPannelloSerramento, &t.Pannelli[k]))
+            return f;
+    }
+    return std::nullopt;
+}
+
 void Avvisa(const QString &testo) { messaggi().Mostra(testo, Pulsanti::Ok, Icona::Critico, QString()); }
 
 bool Conferma(const QString &testo, Icona icona)
@@ -212,6 +237,12 @@ EsitoPrelievo PrelevaStrutturaDaArchivio(ConnessioneSQL &c, qint64 id, Struttura
             d.customPattern = CaricaImmagineDaCampo(l(QStringLiteral("customPattern")));
             d.posizione = i;
         }
+    }
+    // A value the project's reader would refuse stays out of it: the saved file would not open again.
+    if (const std::optional<CampoRifiutato> f = FuoriIntervalloStruttura(t)) {
+        esito.riuscito = true;
+        esito.rifiuto = TestoCopiaRifiutata(QStringLiteral("delle strutture edilizie"), RigaArchivio(t.descrizione, id), *f);
+        return esito;
     }
     tipo = std::move(t);
     immagine = figura;
@@ -308,6 +339,10 @@ EsitoPrelievo PrelevaPonteDaArchivio(ConnessioneSQL &c, qint64 id, PonteTermicoT
     const QImage decodificata = DecodificaImmagine(figura);
     if (!decodificata.isNull() && decodificata.width() * decodificata.height() == 0)
         figura.clear();
+    if (const std::optional<CampoRifiutato> f = CampoFuoriIntervallo(CampiPonteTermicoTipo, &t)) {
+        esito.rifiuto = TestoCopiaRifiutata(QStringLiteral("dei ponti termici"), RigaArchivio(t.descrizione, id), *f);
+        return esito;
+    }
     tipo = std::move(t);
     immagine = figura;
     esito.trovato = true;
@@ -357,6 +392,10 @@ bool PrelevaStrutturaEdiliziaArchivio(int id, int n)
         Avvisa(QStringLiteral("Impossibile prelevare la struttura edilizia dall'archivio: la struttura di progetto "
                               "non è stata modificata.\r\n\r\n") +
                esito.errore);
+        return false;
+    }
+    if (!esito.rifiuto.isEmpty()) {
+        Avvisa(esito.rifiuto);
         return false;
     }
     if (!esito.trovato)
@@ -414,6 +453,10 @@ bool PrelevaPonteTermicoArchivio(int id, int n)
         Avvisa(QStringLiteral("Impossibile prelevare il ponte termico dall'archivio: il ponte termico di progetto "
                               "non è stato modificato.\r\n\r\n") +
                esito.errore);
+        return false;
+    }
+    if (!esito.rifiuto.isEmpty()) {
+        Avvisa(esito.rifiuto);
         return false;
     }
     if (!esito.trovato)

@@ -17,12 +17,15 @@ struct EsitoPrelievo {
     bool trovato = false;         // the record exists and the slot took it
     int stratiNonPrelevati = 0;   // archive layers beyond the 12 a type holds
     QString errore;
+    QString rifiuto;              // a value the project cannot hold: the record was not taken
+
 };
 
 // Archive structure `id` into `tipo` with its picture, starting from the blank type: header, window 1,
 // window 2 when `nserr` is above 0, and for an opaque type its layers in `Posizione` order; a row
 // without thickness gives no layer, so the used layers are 1..n. Nothing changes unless the record
-// was found and read whole. The section drawing is cleared.
+// was found and read whole, and every value of it is one the project's reader takes (else `rifiuto`
+// says which). The section drawing is cleared.
 EsitoPrelievo PrelevaStrutturaDaArchivio(ConnessioneSQL &c, qint64 id, StrutturaEdiliziaTipo &tipo,
                                          QByteArray &immagine, QByteArray &schema);
 // The type as a new archive structure with its picture and its used layers (numbered from 1 without

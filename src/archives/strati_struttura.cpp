@@ -1,4 +1,5 @@
 #include "archives/strati_struttura.h"
+#include "model/limiti_campi.h"
 
 #include "archives/archivio_strutture.h"
 #include "archives/controllore_archivio.h"
@@ -72,9 +73,11 @@ const CasellaArchivio Caselle[] = {
      1, "0.00%", Positivo, 10, RegolaCasella::Percentuale},
     {7, "resistenza_vapore", "Coeff.res. al vapore", T::Numero, K::Semplice, -1, 100000000,
      "Resistenza al vapore del materiale", 1, "########0", Positivo, 10},
-    {8, "permeabilità1", "Perm. [kg/ms Pa] δa", T::Numero, K::Semplice, -0.001, 300,
+    {8, "permeabilità1", "Perm. [kg/ms Pa] δa", T::Numero, K::Semplice, limiti::PermeabilitaStrato.minimo,
+     limiti::PermeabilitaStrato.massimo,
      "Permeabilità in campo asciutto del materiale", 1, "##0.000", Positivo, 10},
-    {9, "permeabilità2", "Perm. [kg/ms Pa] δu", T::Numero, K::Semplice, -0.001, 300,
+    {9, "permeabilità2", "Perm. [kg/ms Pa] δu", T::Numero, K::Semplice, limiti::PermeabilitaStrato.minimo,
+     limiti::PermeabilitaStrato.massimo,
      "Permeabilità in campo umido del materiale", 1, "##0.000", Positivo, 10},
 };
 

@@ -8,6 +8,7 @@
 #include "model/finestra_progetto.h"
 #include "model/generatore_progetto.h"
 #include "model/input.h"
+#include "model/limiti_campi.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "model/record_archivio.h"
@@ -40,13 +41,23 @@ QString TestoRicercaGeneratore()
                           "esclusivamente per la parola inserita basta spuntare la casella \"corrispondenza esatta\".");
 }
 
-void CopiaGeneratoreInProgetto(const GeneratoreArchivio &g, const QByteArray &immagine)
+bool CopiaGeneratoreInProgetto(const GeneratoreArchivio &g, const QByteArray &immagine)
 {
+    // A row the project could not hold stays out of it: the saved file would not open again.
+    CopiaDaArchivio controllo;
+    const QByteArray immaginePrima = immagineGeneratore;
     ScriviGeneratoreNelProgetto(g, immagine);
     // A heat pump runs on the grid of its own declared point, in place of the machine it replaces.
     if (g.tipo == 1)
         PompaCaloreDaArchivio(DatiProgetto.dati11300, g.PotenzaNom, g.COP, g.TipologiaSistema);
+    if (const std::optional<QString> rifiuto =
+            controllo.Rifiuto(NomeArchivioGeneratori, NomeRigaGeneratore(g))) {
+        immagineGeneratore = immaginePrima;
+        messaggi().Mostra(*rifiuto, Pulsanti::Ok, Icona::Critico, Titolo());
+        return false;
+    }
     finestraProgetto().VisualizzaProgetto();
+    return true;
 }
 
 void PrelevaGeneratoreArchivio()
@@ -59,8 +70,8 @@ void PrelevaGeneratoreArchivio()
     }
     if (!SostituzioneConsentita(QStringLiteral("Sostituire il generatore di calore del progetto con quello selezionato?")))
         return;
-    CopiaGeneratoreInProgetto(GeneratoreSelezionato, ImmagineGeneratoreSelezionato);
-    SegnalaProgettoModificato();
+    if (CopiaGeneratoreInProgetto(GeneratoreSelezionato, ImmagineGeneratoreSelezionato))
+        SegnalaProgettoModificato();
 }
 
 void IncollaGeneratore()
@@ -70,8 +81,8 @@ void IncollaGeneratore()
     if (!SostituzioneConsentita(
             QStringLiteral("Sostituire il generatore di calore del progetto con quello presente negli appunti?")))
         return;
-    CopiaGeneratoreInProgetto(GeneratoreAppunti, ImmagineGeneratoreAppunti);
-    SegnalaProgettoModificato();
+    if (CopiaGeneratoreInProgetto(GeneratoreAppunti, ImmagineGeneratoreAppunti))
+        SegnalaProgettoModificato();
 }
 
 void RicercaGeneratore()
@@ -127,8 +138,8 @@ void RicercaGeneratore()
         IdGeneratoreSostitutivo = g.id;
         return;
     }
-    SegnalaProgettoModificato();
-    CopiaGeneratoreInProgetto(g, g.immagine);
+    if (CopiaGeneratoreInProgetto(g, g.immagine))
+        SegnalaProgettoModificato();
 }
 
 void CancellaGeneratore()

@@ -17,8 +17,9 @@ void RicercaGeneratore();
 void PrelevaGeneratoreArchivio();
 void IncollaGeneratore();
 void CancellaGeneratore();
-// The record and its picture into the project, the window refilled.
-void CopiaGeneratoreInProgetto(const GeneratoreArchivio &g, const QByteArray &immagine);
+// The record and its picture into the project, the window refilled; false, with the project unchanged
+// and the refusal shown, when a value of the record is one the project cannot hold.
+bool CopiaGeneratoreInProgetto(const GeneratoreArchivio &g, const QByteArray &immagine);
 
 // The texts of the search box.
 QString TestoRicercaGeneratore();

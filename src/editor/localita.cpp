@@ -103,7 +103,8 @@ void PrendiRecord(const TipoDatiClimatici &sorgente, const QString &domanda)
 {
     if (!SostituzioneConsentita(domanda))
         return;
-    ApplicaDatiClimatici(sorgente);
+    if (!ApplicaDatiClimatici(sorgente))
+        return;
     SegnalaProgettoModificato();
     AvvisaDatiClimaticiAssenti();
 }
@@ -141,7 +142,6 @@ void TrovaDatiClimatici()
     if (!SostituzioneConsentita(QStringLiteral(
             "Si vogliono sostituire dati climatici del progetto con quelli selezionati dall'archivio?")))
         return;
-    SegnalaProgettoModificato();
     QString errore;
     IrradiazioniSostituite sostituiti;
     if (!CalcolaIrradiazioniDatiClimatici(long(*id), &errore, &sostituiti))
@@ -155,7 +155,9 @@ void TrovaDatiClimatici()
     }
     QStringList mancanti;
     const TipoDatiClimatici record = RecordDaRiga(*riga, mancanti);
-    ApplicaDatiClimatici(record);
+    if (!ApplicaDatiClimatici(record))
+        return;
+    SegnalaProgettoModificato();
     SegnalaDatiClimaticiMancanti(record, mancanti);
     AbilitaMenuCalcolo();
     // The vertical irradiations always follow from the horizontal ones: values the row held that the

@@ -1,5 +1,6 @@
 #include "engine/valutazione_intervento.h"
 #include "model/generatore_progetto.h"
+#include "model/limiti_campi.h"
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
@@ -284,6 +285,23 @@ void ApplicaFotovoltaicoIntervento(const DatiRinnovabili &r)
     d.usaFotovoltaico = r.usaFotovoltaico;
 }
 
+namespace {
+
+// The archive row taken as intervention k's copy: the refusal's text, the project unchanged, when a
+// value of it is one the project cannot hold; the copy kept only when `tieni`.
+std::optional<QString> RifiutoCopiaIntervento(int k, const QVariantMap &riga, bool tieni)
+{
+    GeneratoreArchivio &copia = DatiProgetto.datiApe.GeneratoreNew_[std::size_t(k)];
+    CopiaDaArchivio controllo;
+    copia = RecordDaArchivio(riga, copia);
+    std::optional<QString> rifiuto = controllo.Rifiuto(NomeArchivioGeneratori, NomeRigaGeneratore(copia));
+    if (!tieni)
+        controllo.Ripristina();
+    return rifiuto;
+}
+
+} // namespace
+
 std::optional<QVariantMap> GeneratoreInterventoDelProgetto(int k)
 {
     if (k < 1 || k > NumeroInterventiApe)
@@ -300,14 +318,19 @@ std::optional<QVariantMap> GeneratoreInterventoDelProgetto(int k)
         // once, as the row gave it before the copy kept it.
         if (copia.tipo == 1 && copia.TipologiaSistema < 0)
             if (const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(id);
-                riga && InteroOpzionale(*riga, "Tipo") == 1)
+                riga && InteroOpzionale(*riga, "Tipo") == 1) {
+                // A system beyond the card's list stays out of the copy, which then runs on the plant's.
+                CopiaDaArchivio controllo;
                 copia.TipologiaSistema = InteroOpzionale(*riga, "TipologiaSistema").value_or(-1);
+                (void)controllo.Rifiuto(NomeArchivioGeneratori, NomeRigaGeneratore(copia));
+            }
         return RigaDaCopia(copia);
     }
-    // A project older than its copy takes it from the archive's row, once.
+    // A project older than its copy takes it from the archive's row, once; a row the project could not
+    // hold is no generator to compute on.
     const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(id);
-    if (riga)
-        copia = RecordDaArchivio(*riga, copia);
+    if (riga && RifiutoCopiaIntervento(k, *riga, true))
+        return std::nullopt;
     return riga;
 }
 
@@ -322,7 +345,8 @@ QStringList InterventiSenzaGeneratore()
         const int id = ape.NuovoID_generatore[std::size_t(k)];
         if (!(ape.InterventoEpi[std::size_t(k)] > 0) || id <= 0 || ape.GeneratoreNew_[std::size_t(k)].id == id)
             continue;
-        if (!ambienteCalcolo().RigaGeneratore(id))
+        const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(id);
+        if (!riga || RifiutoCopiaIntervento(k, *riga, false))
             note << GeneratoreInterventoMancante(k);
     }
     return note;
@@ -330,6 +354,10 @@ QStringList InterventiSenzaGeneratore()
 
 QString GeneratoreInterventoMancante(int k)
 {
+    const int id = k >= 1 && k <= NumeroInterventiApe ? DatiProgetto.datiApe.NuovoID_generatore[std::size_t(k)] : 0;
+    if (const std::optional<QVariantMap> riga = id > 0 ? ambienteCalcolo().RigaGeneratore(id) : std::nullopt)
+        if (const std::optional<QString> rifiuto = RifiutoCopiaIntervento(k, *riga, false))
+            return QStringLiteral("Raccomandazione %1: l'intervento non può essere calcolato. %2").arg(k).arg(*rifiuto);
     return QStringLiteral("Raccomandazione %1: il nuovo generatore non è nel progetto né nell'archivio dei generatori "
                           "(codice %2): l'intervento non può essere calcolato; sceglierlo di nuovo")
         .arg(k)

@@ -3,9 +3,11 @@
 #include "model/clima.h"
 #include "model/dati_climatici.h"
 #include "model/finestra_progetto.h"
+#include "model/limiti_campi.h"
+#include "model/messaggi.h"
 #include "model/progetto.h"
 
-void ApplicaDatiClimatici(const TipoDatiClimatici &s)
+bool ApplicaDatiClimatici(const TipoDatiClimatici &s)
 {
     TipoDatiClimatici n;
     n.comune = s.comune;
@@ -41,6 +43,15 @@ void ApplicaDatiClimatici(const TipoDatiClimatici &s)
         n.immagineRegione = a->ImmagineRegione(n.regione.trimmed()).toByteArray();
         n.immagineProvincia = a->ImmagineProvincia(n.provincia.trimmed()).toByteArray();
     }
+    // A record the project could not hold stays out of it: the saved file would not open again.
+    CopiaDaArchivio controllo;
     DatiProgetto.DatiClimatici = std::move(n);
+    if (const std::optional<QString> rifiuto =
+            controllo.Rifiuto(QStringLiteral("dei dati climatici"),
+                              QStringLiteral("«%1» (Istat %2)").arg(s.comune.trimmed(), s.Istat.trimmed()))) {
+        messaggi().Mostra(*rifiuto, Pulsanti::Ok, Icona::Critico, QString());
+        return false;
+    }
     finestraProgetto().VisualizzaProgetto();
+    return true;
 }

@@ -9,5 +9,6 @@ struct TipoDatiClimatici;
 // (each row keeps its meaning: 1 direct, 2 diffuse horizontal), the municipality picture; the region
 // and province pictures read from the archive (none when it has none or cannot answer). The archive
 // key, UmRelEst, Capoluogo, month 0, the summer irradiance and the map stay empty. Then the project
-// window shows the project again.
-void ApplicaDatiClimatici(const TipoDatiClimatici &sorgente);
+// window shows the project again. False, the project unchanged and the refusal shown, when a value of
+// the record is one the project cannot hold.
+bool ApplicaDatiClimatici(const TipoDatiClimatici &sorgente);

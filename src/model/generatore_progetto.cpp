@@ -74,6 +74,11 @@ QByteArray ImmagineGeneratoreLetta(const QVariant &immagine)
     return QImage::fromData(byte).isNull() ? QByteArray() : byte;
 }
 
+QString NomeRigaGeneratore(const GeneratoreArchivio &g)
+{
+    return QStringLiteral("«%1» (codice %2)").arg(QStringList{g.marca.trimmed(), g.modello.trimmed()}.join(QLatin1Char(' ')).trimmed()).arg(g.id);
+}
+
 float PotenzaFocolareDaNominale(float potenzaNominale)
 {
     const double decimi = static_cast<double>(potenzaNominale) / 0.9 * 10.0;

@@ -5,8 +5,13 @@
 #include "model/clima.h"
 
 #include <QByteArray>
+#include <QString>
 
 struct GeneratoreArchivio;
+
+// The generator archive as a refusal names it, and a row of it: its maker and model, and its key.
+inline const QString NomeArchivioGeneratori = QStringLiteral("dei generatori di calore");
+QString NomeRigaGeneratore(const GeneratoreArchivio &g);
 
 // A searched row as a record: a Null column leaves its field at zero or empty, a Null model gives "-".
 GeneratoreArchivio GeneratoreDaRigaRicerca(const RigaArchivio &riga);

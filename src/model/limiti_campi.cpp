@@ -271,8 +271,8 @@ constexpr LimiteCampo Limiti[] = {
     {D::Strato, "capacità_termica", {-0.0001, 10}},
     {D::Strato, "maggiorazione", {-1, 100}},
     {D::Strato, "resistenza_vapore", {-1, 100000000}},
-    {D::Strato, "permeabilità1", {-0.0001, 300}},
-    {D::Strato, "permeabilità2", {-0.0001, 300}},
+    {D::Strato, "permeabilità1", limiti::PermeabilitaStrato},
+    {D::Strato, "permeabilità2", limiti::PermeabilitaStrato},
     {D::DatiProgetto, "UTA_potenza_collegamento_combustione", {0, 100000}},
     {D::DatiProgetto, "UTA_potenza_collegamento_PDC", {0, 100000}},
     {D::DatiProgetto, "UTA_portata_nominale_ripresa", {0, 100000}},
@@ -783,3 +783,73 @@ bool ValoriNonNumericiPresenti()
 QStringList ValoriFuoriIntervalloProgetto() { return ValoriDaSegnalareProgetto(true); }
 
 QStringList ValoriNonNumericiProgetto() { return ValoriNonNumericiPresenti() ? ValoriDaSegnalareProgetto(false) : QStringList{}; }
+
+std::optional<CampoRifiutato> CampoFuoriIntervallo(const TabellaCampi &tabella, void *record)
+{
+    std::optional<CampoRifiutato> r;
+    const std::optional<DoveCampo> d = DoveDiTabella(tabella);
+    if (!d)
+        return r;
+    PercorriCampi(tabella, record, [&](const Campo &c, const QString &nome, void *rec, int i) {
+        if (r || !Numerica(c.forma) || c.file == NelFile::No)
+            return;
+        const double v = Valore(c, rec, i);
+        const std::optional<Intervallo> iv = IntervalloCampo(*d, nome.toStdString());
+        if (!std::isfinite(v) || (iv && !ValoreAmmesso(*iv, v, c.forma == Forma::Single)))
+            r = CampoRifiutato{nome, v, iv.value_or(Intervallo{0, 0})};
+    });
+    return r;
+}
+
+QString TestoCopiaRifiutata(const QString &archivio, const QString &riga, const CampoRifiutato &c)
+{
+    const QString valore = std::isfinite(c.valore) ? TestoGenerale(c.valore, QStringLiteral(",")) : QStringLiteral("non numerico");
+    return QStringLiteral("Il record %1 dell'archivio %2 dà al campo «%3» il valore %4, fuori dall'intervallo da %5 a %6 "
+                          "che il progetto accetta: il record non è stato copiato nel progetto, che non è cambiato. "
+                          "Correggere il valore nell'archivio e ripetere l'operazione.")
+        .arg(riga, archivio, c.campo, valore, TestoGenerale(c.intervallo.minimo, QStringLiteral(",")),
+             TestoGenerale(c.intervallo.massimo, QStringLiteral(",")));
+}
+
+CopiaDaArchivio::CopiaDaArchivio() : prima_(std::make_unique<TipoDatiProgetto>(DatiProgetto)) {}
+
+CopiaDaArchivio::~CopiaDaArchivio() = default;
+
+void CopiaDaArchivio::Ripristina() { DatiProgetto = *prima_; }
+
+std::optional<QString> CopiaDaArchivio::Rifiuto(const QString &archivio, const QString &riga)
+{
+    std::optional<CampoRifiutato> r;
+    char *ora = reinterpret_cast<char *>(&DatiProgetto);
+    const char *prima = reinterpret_cast<const char *>(prima_.get());
+    // The runs' tables and their special elements' (an intervention's generator copy among them), all
+    // over the project's data.
+    std::vector<const TabellaCampi *> tabelle;
+    for (const RunDatiProgetto &run : RunFileDatiProgetto) {
+        tabelle.push_back(run.campi);
+        for (const ElementoSpeciale &e : run.speciali)
+            if (e.campi)
+                tabelle.push_back(e.campi);
+    }
+    for (const TabellaCampi *t : tabelle) {
+        PercorriCampi(*t, &DatiProgetto, [&](const Campo &c, const QString &nome, void *rec, int i) {
+            if (r || !Numerica(c.forma) || c.file == NelFile::No)
+                return;
+            // The same field of the data as they were, at the same place in the record.
+            const std::ptrdiff_t dove = static_cast<char *>(rec) - ora;
+            if (dove < 0 || std::size_t(dove) >= sizeof(TipoDatiProgetto))
+                return;
+            const double v = Valore(c, rec, i);
+            const double v0 = Valore(c, const_cast<char *>(prima) + dove, i);
+            if (v == v0)
+                return;
+            const std::optional<Intervallo> iv = IntervalloCampo(DoveCampo::DatiProgetto, nome.toStdString());
+            if (!std::isfinite(v) || (iv && !ValoreAmmesso(*iv, v, c.forma == Forma::Single)))
+                r = CampoRifiutato{nome, v, iv.value_or(Intervallo{0, 0})};
+        });
+    }
+    if (!r)
+        return std::nullopt;
+    Ripristina();
+    return TestoCopiaRifiutata(archivio, riga, *r);
+}

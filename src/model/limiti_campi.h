@@ -9,10 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 struct TabellaCampi;
+struct TipoDatiProgetto;
 
 struct Intervallo {
     double minimo;
@@ -76,9 +78,14 @@ inline constexpr Intervallo TemperaturaNominalePDCACS{-30, 40}; // °C
 inline constexpr Intervallo PotenzaPompaDistribuzionePDC{0, 10000}; // W
 // The generator archive's card, whose row an intervention's new generator copies: the nominal power, the
 // losses, the fluid's temperature difference (the efficiencies take RendimentoUtile, the COP COPNominale).
-inline constexpr Intervallo PotenzaGeneratoreArchivio{-0.001, 100000};          // kW
+// The nominal power as the plant page's useful power and the heat pump's nominal power take it, since a
+// take copies it into both.
+inline constexpr Intervallo PotenzaGeneratoreArchivio{-0.0001, 100000};         // kW
 inline constexpr Intervallo PerditaGeneratoreArchivio{-0.001, 99};              // % of the power
 inline constexpr Intervallo TemperaturaFluidoGeneratoreArchivio{-0.001, 100};   // K
+// A layer's vapour permeabilities, dry and wet, of the project's layer grid and of the archive's layer
+// card, whose row a structure's take copies.
+inline constexpr Intervallo PermeabilitaStrato{-0.0001, 300};         // kg/(m s Pa)
 // A pipe's linear transmittance dialog, of either network: the pipe's diameter, the temperature
 // difference, the insulants' and the surrounding material's thicknesses, conductivities and depths.
 inline constexpr Intervallo DiametroTubazione{-0.001, 1};            // m
@@ -179,3 +186,37 @@ bool ValoreAmmesso(const Intervallo &i, double valore, bool singolo = false);
 QStringList ValoriFuoriIntervalloProgetto();
 // The same lines for the inputs that are no number alone (no range looked up).
 QStringList ValoriNonNumericiProgetto();
+
+// A field of a record about to enter the project that the project's reader would refuse: a value
+// outside its range, or no number.
+struct CampoRifiutato {
+    QString campo;
+    double valore;
+    Intervallo intervallo;
+};
+// The first such field of `record`, walked through `tabella` (a structure type, a layer, a window, a
+// bridge type): what an archive row copied into a library slot is held to before it enters.
+std::optional<CampoRifiutato> CampoFuoriIntervallo(const TabellaCampi &tabella, void *record);
+// The refusal of an archive row whose field `c` the project cannot hold: the archive, the row, the
+// field and its value, and what to do.
+QString TestoCopiaRifiutata(const QString &archivio, const QString &riga, const CampoRifiutato &c);
+
+// A copy of an archive row into the project's data (a generator into the plant's page, the scenario's
+// substitute or an intervention's copy; a climate record into the site card) held to the reader's
+// ranges: built before the copy, it keeps the data as they were; after it, `Rifiuto` looks at the
+// fields the copy changed.
+class CopiaDaArchivio {
+public:
+    CopiaDaArchivio();
+    ~CopiaDaArchivio();
+    CopiaDaArchivio(const CopiaDaArchivio &) = delete;
+    CopiaDaArchivio &operator=(const CopiaDaArchivio &) = delete;
+    // The refusal's text when a changed field lies outside its range, the project's data then put back
+    // as they were; nothing when the reader would take them all.
+    std::optional<QString> Rifiuto(const QString &archivio, const QString &riga);
+    // Puts the project's data back as they were before the copy.
+    void Ripristina();
+
+private:
+    std::unique_ptr<TipoDatiProgetto> prima_;
+};

@@ -8,6 +8,7 @@
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
 #include "model/generatore_progetto.h"
+#include "model/limiti_campi.h"
 #include "model/input.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
@@ -314,8 +315,10 @@ float CalcolaPotenzaAusiliariNuovoGeneratore()
 
 // ---- Archive and menu ---------------------------------------------------------------------------------
 
-void CopiaGeneratoreSostitutivo(const GeneratoreArchivio &r)
+bool CopiaGeneratoreSostitutivo(const GeneratoreArchivio &r)
 {
+    // A row the project could not hold stays out of it: the saved file would not open again.
+    CopiaDaArchivio controllo;
     DatiMiglioramenti &m = M();
     GeneratoreCombustione &g = m.generatoreCombustione;
     if (r.tipo == 0) {
@@ -361,6 +364,11 @@ void CopiaGeneratoreSostitutivo(const GeneratoreArchivio &r)
         g.PCI = pci;
         g.Pcs = pcs;
     }
+    if (const std::optional<QString> rifiuto = controllo.Rifiuto(NomeArchivioGeneratori, NomeRigaGeneratore(r))) {
+        messaggi().Mostra(*rifiuto, Pulsanti::Ok, Icona::Critico, QString::fromUtf8(TitoloApplicazione));
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -397,8 +405,9 @@ bool RicercaGeneratoreSostitutivo()
     if (!Consentita(QStringLiteral("Sostituire il generatore di calore del progetto con quello selezionato "
                                    "dall'archivio?")))
         return false;
+    if (!CopiaGeneratoreSostitutivo(GeneratoreDaRigaRicerca(*riga)))
+        return false;
     SegnalaProgettoModificato();
-    CopiaGeneratoreSostitutivo(GeneratoreDaRigaRicerca(*riga));
     return true;
 }
 
@@ -413,7 +422,8 @@ bool PrelevaGeneratoreSostitutivo()
     }
     if (!Consentita(QStringLiteral("Sostituire il generatore di calore del progetto con quello selezionato?")))
         return false;
-    CopiaGeneratoreSostitutivo(GeneratoreSelezionato);
+    if (!CopiaGeneratoreSostitutivo(GeneratoreSelezionato))
+        return false;
     SegnalaProgettoModificato();
     return true;
 }
@@ -425,7 +435,8 @@ bool IncollaGeneratoreSostitutivo()
     if (!Consentita(QStringLiteral("Sostituire il generatore di calore del progetto con quello presente negli "
                                    "appunti?")))
         return false;
-    CopiaGeneratoreSostitutivo(GeneratoreAppunti);
+    if (!CopiaGeneratoreSostitutivo(GeneratoreAppunti))
+        return false;
     SegnalaProgettoModificato();
     return true;
 }

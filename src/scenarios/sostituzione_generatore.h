@@ -76,8 +76,9 @@ float CalcolaPotenzaAusiliariNuovoGeneratore();
 
 // ---- Archive and menu --------------------------------------------------------------------------------
 
-// An archive generator into the scenario group (the caller shows the page again).
-void CopiaGeneratoreSostitutivo(const GeneratoreArchivio &g);
+// An archive generator into the scenario group (the caller shows the page again); false, the project
+// unchanged and the refusal shown, when a value of the row is one the project cannot hold.
+bool CopiaGeneratoreSostitutivo(const GeneratoreArchivio &g);
 // The archive search of the plant pages with its chooser; the generator chosen is copied after the
 // question (asked when the scenario already has a description). True when a generator was copied.
 bool RicercaGeneratoreSostitutivo();

@@ -7,6 +7,12 @@
 #include "archive_db/base_dati.h"
 #include "archive_db/dati_iniziali.h"
 #include "archive_db/stock_comuni.h"
+#include "archive_db/ricerca_localita.h"
+#include "archive_db/trasferimenti_libreria.h"
+#include "model/dati_progetto.h"
+#include "model/generatore_progetto.h"
+#include "model/limiti_campi.h"
+#include "model/progetto.h"
 #include "common/registro_messaggi.h"
 #include "model/clima.h"
 #include "model/dati_climatici.h"
@@ -298,3 +304,50 @@ TEST_F(ArchivioDaStock, AnExistingArchiveIsKeptAndWithoutAUsableStockTheArchiveS
 }
 
 } // namespace
+
+// ---- every stock row can enter a project -------------------------------------------------------------
+
+// Each row of the stock archive, taken into a project as the takes copy it (a climate record into the
+// site card, a generator into the plant's page, a structure or bridge type into its slot), gives values
+// the project's reader accepts: a certifier's file built on the stock always opens again.
+TEST_F(ArchivioStock, EveryRowTakenIntoAProjectIsOneTheReaderAccepts)
+{
+    const auto righe = [this](const char *tabella) {
+        const RisultatoSQL r = stock.Interroga(QStringLiteral("SELECT * FROM \"%1\"").arg(QString::fromUtf8(tabella)));
+        EXPECT_TRUE(r.riuscito) << tabella << ": " << r.errore.toStdString();
+        return RigheArchivio(r);
+    };
+    int climi = 0;
+    for (const RigaArchivio &riga : righe("DatiClimatici")) {
+        TipoDatiClimatici record;
+        RiempiDatiClimaticiDaRiga(record, riga);
+        CopiaDaArchivio copia;
+        DatiProgetto.DatiClimatici = record;
+        const std::optional<QString> rifiuto = copia.Rifiuto(QStringLiteral("dei dati climatici"), record.comune);
+        EXPECT_FALSE(rifiuto) << rifiuto.value_or(QString()).toStdString();
+        copia.Ripristina();
+        ++climi;
+    }
+    EXPECT_GT(climi, 7000) << "every municipality";
+    for (const RigaArchivio &riga : righe("Generatori")) {
+        const GeneratoreArchivio g = GeneratoreDaRigaRicerca(riga);
+        CopiaDaArchivio copia;
+        ScriviGeneratoreNelProgetto(g, {});
+        const std::optional<QString> rifiuto = copia.Rifiuto(NomeArchivioGeneratori, NomeRigaGeneratore(g));
+        EXPECT_FALSE(rifiuto) << rifiuto.value_or(QString()).toStdString();
+        copia.Ripristina();
+    }
+    for (const RigaArchivio &riga : righe("StruttureEdilizie")) {
+        StrutturaEdiliziaTipo t;
+        QByteArray immagine, schema;
+        const EsitoPrelievo e = PrelevaStrutturaDaArchivio(stock, riga.value(QStringLiteral("ID_struttura_edilizia")).toLongLong(),
+                                                           t, immagine, schema);
+        EXPECT_TRUE(e.riuscito && e.rifiuto.isEmpty()) << e.rifiuto.toStdString();
+    }
+    for (const RigaArchivio &riga : righe("PontiTermici")) {
+        PonteTermicoTipo t;
+        QByteArray immagine;
+        const EsitoPrelievo e = PrelevaPonteDaArchivio(stock, riga.value(QStringLiteral("ID_ponte_termico")).toLongLong(), t, immagine);
+        EXPECT_TRUE(e.riuscito && e.rifiuto.isEmpty()) << e.rifiuto.toStdString();
+    }
+}

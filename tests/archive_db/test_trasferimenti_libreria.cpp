@@ -10,8 +10,11 @@
 #include "model/progetto.h"
 #include "model/record_archivio.h"
 #include "model/stato_progetto.h"
+#include "project_file/lettura.h"
+#include "project_file/scrittura.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +290,68 @@ TEST_P(TrasferimentiLibreria, RegoleDeiValoriNulliEDelSecondoSerramento)
     EXPECT_TRUE(registro.box.back().testo.startsWith(QStringLiteral("La finestra 'Archivio strutture edilizie'")));
     EXPECT_EQ(t, prima);
     EXPECT_FALSE(ProgettoModificato);
+}
+
+// A row beyond what the project's reader takes (a user's archive of rows never held to their card): the
+// take is refused naming the archive, the row, the field and the value, the slot stays as it was, and
+// the project saved afterwards opens again.
+TEST_P(TrasferimentiLibreria, UnaRigaFuoriDagliIntervalliDelProgettoNonEntra)
+{
+    ArchivioProva a(GetParam());
+    RICHIEDI_ARCHIVIO(a);
+    ASSERT_TRUE(a.Apri());
+    const QString O = QStringLiteral("O"), V = QStringLiteral("V");
+    const struct {
+        const char *caso;
+        QStringList colonne;
+        QVariantList valori;
+        QVariant conducibilita;   // of the one layer of an opaque type
+        const char *atteso;
+    } casi[] = {
+        {"the type's U", {"Descrizione", "tipos", "trasmittanza"}, {"Muro", O, RealePerArchivio(2000)}, RealePerArchivio(0.7f),
+         "«trasmittanza» il valore 2000"},
+        {"a layer's conductivity", {"Descrizione", "tipos"}, {"Muro", O}, RealePerArchivio(600), "«conducibilità» il valore 600"},
+        {"a window's frame U", {"Descrizione", "tipos", "nserr", "trasm_telaio1"}, {"Finestra", V, 0, RealePerArchivio(2000)},
+         QVariant(), "«trasm_telaio» il valore 2000"},
+    };
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("progetto.osv"));
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const qint64 id = Struttura(c.colonne, c.valori);
+        if (c.conducibilita.isValid()) {
+            const auto k = ConnessioneArchivio().Inserisci(
+                QStringLiteral("Strati"),
+                {QStringLiteral("ID_struttura_edilizia"), QStringLiteral("Posizione"), QStringLiteral("Spessore"),
+                 QStringLiteral("Descrizione"), QStringLiteral("conducibilità")},
+                {id, 1, RealePerArchivio(0.3f), QStringLiteral("Laterizio"), c.conducibilita}, QStringLiteral("ID_strato"));
+            ASSERT_TRUE(k) << ConnessioneArchivio().UltimoErrore().toStdString();
+        }
+        ProgettoModificato = false;
+        const StrutturaEdiliziaTipo prima = StruttureEdilizieTipo[1];
+        EXPECT_FALSE(PrelevaStrutturaEdiliziaArchivio(int(id), 1));
+        const QString testo = registro.box.empty() ? QString() : registro.box.back().testo;
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(c.atteso)) && testo.contains(QStringLiteral("(codice %1)").arg(id)) &&
+                    testo.contains(QStringLiteral("dell'archivio delle strutture edilizie")))
+            << testo.toStdString();
+        EXPECT_EQ(StruttureEdilizieTipo[1], prima);
+        EXPECT_FALSE(ProgettoModificato);
+        ASSERT_TRUE(SalvaProgetto(file, false));
+        const RisultatoLettura r = LeggiFileProgetto(file);
+        EXPECT_TRUE(r.Letto()) << r.messaggio.toStdString();
+    }
+
+    const auto ponte = ConnessioneArchivio().Inserisci(QStringLiteral("PontiTermici"),
+                                                       {QStringLiteral("Descrizione"), QStringLiteral("trasm_lin")},
+                                                       {QStringLiteral("Balcone"), RealePerArchivio(12)},
+                                                       QStringLiteral("ID_ponte_termico"));
+    ASSERT_TRUE(ponte);
+    const PonteTermicoTipo prima = PontiTermiciTipo[1];
+    EXPECT_FALSE(PrelevaPonteTermicoArchivio(int(*ponte), 1));
+    EXPECT_TRUE(registro.box.back().testo.contains(QStringLiteral("«trasm_lin» il valore 12"))) << registro.box.back().testo.toStdString();
+    EXPECT_EQ(PontiTermiciTipo[1].trasm_lin, prima.trasm_lin);
+    ASSERT_TRUE(SalvaProgetto(file, false));
+    EXPECT_TRUE(LeggiFileProgetto(file).Letto());
 }
 
 // A read-only archive is a file opened so.

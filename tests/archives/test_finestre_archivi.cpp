@@ -520,7 +520,7 @@ TEST_F(Finestre, GeneratorBoxesHoldTheirBoundsAtBothEnds)
     };
     // Signalling checks let the minimum itself through and beep twice; the plain ones do not beep.
     const Caso casi[] = {
-        {2, "-5", -0.001, "Potenza utile del generatore troppo bassa", 0},
+        {2, "-5", -0.0001, "Potenza utile del generatore troppo bassa", 0},
         {2, "100001", 100000, "Potenza utile del generatore troppo elevata", 0},
         {3, "0.05", 0.1, "Rendimento termico utile al 100% Pn troppo basso", 2},
         {3, "95", 1.5, "Rendimento termico utile al 100% Pn troppo elevato", 2},

@@ -69,12 +69,13 @@ TEST(ApplicaDatiClimatici, TakesTheRecordWithRowsByMeaningAndLeavesTheRestEmpty)
     s.mappa = QByteArray("mappa");
     s.immagine = QByteArray("stemma");
     s.irradianza_estiva[3][4] = 500;
+    // Values each of its own, inside the ranges the project's climate card takes.
     for (std::size_t m = 0; m <= 12; ++m) {
-        s.temperature_esterne[m] = 100.0f + m;
+        s.temperature_esterne[m] = 20.0f + m;
         s.pressioni[m] = 200.0f + m;
         s.escursioni[m] = 300.0f + m;
         for (std::size_t r = 0; r <= 7; ++r)
-            s.irraggiamenti[m][r] = 10.0f * r + m / 100.0f;
+            s.irraggiamenti[m][r] = 5.0f * r + m / 100.0f;
     }
     s.irraggiamenti[1][1] = 3.1f;   // January: direct 3.1, diffuse 2.0
     s.irraggiamenti[1][2] = 2.0f;
@@ -96,8 +97,8 @@ TEST(ApplicaDatiClimatici, TakesTheRecordWithRowsByMeaningAndLeavesTheRestEmpty)
     EXPECT_FLOAT_EQ(d.temprif, -10);
     EXPECT_FLOAT_EQ(d.irraggiamenti[1][1], 3.1f);
     EXPECT_FLOAT_EQ(d.irraggiamenti[1][2], 2.0f);
-    EXPECT_FLOAT_EQ(d.irraggiamenti[12][7], 70.12f);
-    EXPECT_FLOAT_EQ(d.temperature_esterne[12], 112);
+    EXPECT_FLOAT_EQ(d.irraggiamenti[12][7], 35.12f);
+    EXPECT_FLOAT_EQ(d.temperature_esterne[12], 32);
     EXPECT_FLOAT_EQ(d.escursioni[6], 306);
     // Nothing but the listed fields comes across.
     EXPECT_EQ(d.ID, 0);
