@@ -11,11 +11,13 @@
 #include "engine/stato_calcolo.h"
 #include "model/dati_progetto.h"
 #include "model/progetto.h"
+#include "project_file/lettura.h"
 #include "project_file/scrittura.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +150,19 @@ QByteArray FileProgetto()
     const QByteArray b = CostruisciFileProgetto(false, &errore);
     EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
     return b;
+}
+
+bool Riapri(const QByteArray &file)
+{
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("progetto.osv"));
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly) || f.write(file) != file.size())
+        return false;
+    f.close();
+    const RisultatoLettura r = LeggiFileProgetto(percorso);
+    EXPECT_TRUE(r.Letto()) << r.messaggio.toStdString();
+    return r.Letto();
 }
 
 void SegnalaRottura(const char *relazione, const ProgettoGenerato &p, const QStringList &righe,

@@ -29,6 +29,10 @@ QStringList Differenze(const Cifre &a, const Cifre &b, double tolleranza, const 
 // The open project as its file (written from the store as it stands).
 QByteArray FileProgetto();
 
+// `file` opened as the user opens a project file (written to a temporary folder and read): whether it
+// was read; a refusal fails the test with the reader's message.
+bool Riapri(const QByteArray &file);
+
 // A break of `relazione` on project `p`: a test failure naming the seed, the project and the lines, and
 // the two forms of the project written beside the test program as relazioni_rotte/<relazione>_<seme>_*.osv.
 void SegnalaRottura(const char *relazione, const ProgettoGenerato &p, const QStringList &righe,

@@ -19,8 +19,6 @@
 #include "project_file/lettura.h"
 #include "scenarios/sostituzione_generatore.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -41,19 +39,6 @@ RigaArchivio Riga(const QVariantMap &m)
     for (auto it = m.cbegin(); it != m.cend(); ++it)
         r[it.key()] = it.value();
     return r;
-}
-
-bool Riapri(const QByteArray &file)
-{
-    QTemporaryDir cartella;
-    const QString percorso = cartella.filePath(QStringLiteral("progetto.osv"));
-    QFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly) || f.write(file) != file.size())
-        return false;
-    f.close();
-    const RisultatoLettura r = LeggiFileProgetto(percorso);
-    EXPECT_TRUE(r.Letto()) << r.messaggio.toStdString();
-    return r.Letto();
 }
 
 // Each pick from the user's archive: refused with the archive's row, its field and value named, the

@@ -77,20 +77,6 @@ TEST(GeneratoreIntervento, AHeatPumpFromTheProjectsCopyIsTheArchivesMachine)
     }
 }
 
-// The project file as the user opens it; whether it was read.
-bool Riapri(const QByteArray &file)
-{
-    QTemporaryDir cartella;
-    const QString percorso = cartella.filePath(QStringLiteral("progetto.osv"));
-    QFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly) || f.write(file) != file.size())
-        return false;
-    f.close();
-    const RisultatoLettura r = LeggiFileProgetto(percorso);
-    EXPECT_TRUE(r.Letto()) << r.messaggio.toStdString();
-    return r.Letto();
-}
-
 // Saved and opened again with the archive's row deleted, the copy alone gives the heat pump and its
 // system: the intervention's index is the one before saving. A file older than the copy's system (its
 // element dropped) takes it from a heat pump's row under the key, as before; with no row it is still
