@@ -780,6 +780,17 @@ bool ValoriNonNumericiPresenti()
 }
 } // namespace
 
+namespace {
+// A value copied into a field: refused when it is no number or lies outside the field's range.
+std::optional<CampoRifiutato> Rifiutato(DoveCampo dove, const Campo &c, const QString &nome, double v)
+{
+    const std::optional<Intervallo> iv = IntervalloCampo(dove, nome.toStdString());
+    if (std::isfinite(v) && (!iv || ValoreAmmesso(*iv, v, c.forma == Forma::Single)))
+        return std::nullopt;
+    return CampoRifiutato{nome, v, iv.value_or(Intervallo{0, 0})};
+}
+} // namespace
+
 QStringList ValoriFuoriIntervalloProgetto() { return ValoriDaSegnalareProgetto(true); }
 
 QStringList ValoriNonNumericiProgetto() { return ValoriNonNumericiPresenti() ? ValoriDaSegnalareProgetto(false) : QStringList{}; }
@@ -793,10 +804,7 @@ std::optional<CampoRifiutato> CampoFuoriIntervallo(const TabellaCampi &tabella, 
     PercorriCampi(tabella, record, [&](const Campo &c, const QString &nome, void *rec, int i) {
         if (r || !Numerica(c.forma) || c.file == NelFile::No)
             return;
-        const double v = Valore(c, rec, i);
-        const std::optional<Intervallo> iv = IntervalloCampo(*d, nome.toStdString());
-        if (!std::isfinite(v) || (iv && !ValoreAmmesso(*iv, v, c.forma == Forma::Single)))
-            r = CampoRifiutato{nome, v, iv.value_or(Intervallo{0, 0})};
+        r = Rifiutato(*d, c, nome, Valore(c, rec, i));
     });
     return r;
 }
@@ -843,9 +851,7 @@ std::optional<QString> CopiaDaArchivio::Rifiuto(const QString &archivio, const Q
             const double v0 = Valore(c, const_cast<char *>(prima) + dove, i);
             if (v == v0)
                 return;
-            const std::optional<Intervallo> iv = IntervalloCampo(DoveCampo::DatiProgetto, nome.toStdString());
-            if (!std::isfinite(v) || (iv && !ValoreAmmesso(*iv, v, c.forma == Forma::Single)))
-                r = CampoRifiutato{nome, v, iv.value_or(Intervallo{0, 0})};
+            r = Rifiutato(DoveCampo::DatiProgetto, c, nome, v);
         });
     }
     if (!r)
